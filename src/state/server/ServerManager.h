@@ -1,0 +1,88 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/Callbacks.h"
+#include "core/Enums.h"
+#include "platform/services/Backend.h"
+
+// The game's only client of the backend: the account, the game clock, the cloud save and the leaderboards.
+//
+// Requests show no overlay of their own. One that fails goes through ServerErrorPopup, which sends it
+// again or gives up. Giving up takes the loading overlay down and answers false where the callback can say
+// so; a plain ServerCallback is called on success only.
+class ServerManager {
+public:
+    static constexpr const char* SAVE_FILE = "user.dat";
+    static constexpr int UNRANKED = 999;
+
+    static void Initialize();
+
+    // The account.
+    static const std::string& UserID() { return _userID; }
+    static const std::string& LoginID() { return _loginID; }
+    static LOGIN_TYPE LoginType() { return _loginType; }
+    static bool LoadAccount();
+    static void SaveAccount();
+    // Forgets the account in memory only; the account file stays.
+    static void Logout();
+    // False, and no callback, when no account is stored.
+    static bool AutoLogin(ServerSuccessCallback callback);
+    // Makes the account when it is new. A guest's id is drawn here, whatever is passed.
+    static void ManualLogin(LOGIN_TYPE type, const std::string& id, ServerSuccessCallback callback);
+    static void LoginCustom(bool create, ServerSuccessCallback callback);
+    static void LoginAndroid(bool create, ServerSuccessCallback callback);
+    static void LoginIOS(bool create, ServerSuccessCallback callback);
+    static void LoginFacebook(bool create, ServerSuccessCallback callback);
+    static void LinkGoogle(const std::string& id, ServerSuccessResultCallback callback);
+    static void LinkFacebook(const std::string& facebookID, ServerSuccessResultCallback callback);
+    static void LinkGameCenter(const std::string& id, ServerSuccessResultCallback callback);
+    static void UpdateDisplayName(const std::string& name, ServerSuccessCallback callback);
+    static void DeletePlayer(ServerCallback callback);
+
+    // Tells the player what went wrong, then has the request sent again (true) or given up (false).
+    static void ServerErrorPopup(const BackendError& error, PopupCallback retry);
+
+    // The game clock: the last server time, in whole seconds since 0001-01-01 or as a UTC date. With
+    // `addDeviceTime` it runs on with the device for up to three minutes after that fetch.
+    static int64_t GetNetworkTime(bool addDeviceTime);
+    static std::chrono::sys_seconds GetNetworkDateTime(bool addDeviceTime);
+    static int64_t ToGameTime(std::chrono::sys_seconds date);
+    static void LoadTime(bool errorCheck, ServerCallback callback);
+
+    // The cloud save.
+    static void SaveData(const std::map<std::string, std::string>& data, ServerCallback callback);
+    static void LoadData(ServerCallback callback);
+    static void LoadSaveTimeData(LoadTimeCallback callback);
+
+    // Leaderboards. These never show a popup.
+    static void SetRankStage(const std::string& name, int stage);
+    static void RequestLeaderboard(const std::string& name, ServerSuccessCallback callback);
+    static void RequestFindLeaderboard(const std::string& name, ServerSuccessCallback callback);
+    static const std::vector<RankEntry>& GetLeaderBoard() { return _leaderBoard; }
+    static int GetMyRank() { return _myRank; }
+
+    // The backend's own balances and catalogue.
+    static void GetInventory(ServerCallback callback);
+    static void GetCurrency(ServerCallback callback);
+    static void LoadCurrency(const Backend::Balances& balances);
+    static void AddMoney(MONEY_TYPE type, int count, ServerCallback callback);
+    static void UseMoney(MONEY_TYPE type, int count, ServerCallback callback);
+    static void UseResearch(ServerCallback callback);
+    static void BuyItem(int coin, int gem, std::map<std::string, int> items, ServerCallback callback);
+    static void SetHeroHP(int reward, const std::string& heroID, int minusHP, ServerCallback callback);
+    static void GetCatalogItems(ServerSuccessCallback callback, const std::string& ver);
+    static void GetMinVersion(ServerSuccessResultCallback callback);
+
+private:
+    static inline std::string _userID;
+    static inline std::string _loginID;
+    static inline LOGIN_TYPE _loginType = LOGIN_TYPE::CUSTOM;
+    static inline std::vector<RankEntry> _leaderBoard;
+    static inline int _myRank = 0;
+};

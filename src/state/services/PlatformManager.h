@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/Callbacks.h"
+#include "state/services/PlatformEngineAnalytics.h"
+#include "state/services/PlatformEventLog.h"
+#include "state/services/PlatformFacebook.h"
+#include "state/services/PlatformSocial.h"
+
+// The one door to the outside services other than the backend: adverts, sign-in, achievements and
+// analytics.
+class PlatformManager {
+public:
+    static void Initialize();
+
+    // Answers true once the reward is earned and false when no advert can be shown. An advert that the
+    // player closes early gives no answer.
+    static void ShowRewardAds(PlatformCallback callback);
+    static void ShowBannerAds();
+    static void HideBannerAds();
+
+    static PlatformEventLog& EventLog() { return _eventLog; }
+    static PlatformFacebook& Facebook() { return _facebook; }
+    static PlatformSocial& Social() { return _social; }
+    static PlatformEngineAnalytics& Analytics() { return _analytics; }
+
+private:
+    static inline PlatformEventLog _eventLog;
+    static inline PlatformFacebook _facebook;
+    static inline PlatformSocial _social;
+    static inline PlatformEngineAnalytics _analytics;
+};
