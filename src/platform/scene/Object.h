@@ -1,0 +1,204 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math/Affine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Layer.h"
+
+// A node of the world: a name, a place under its parent, and the components that make it something.
+//
+// The world owns every object. One lives until its scene is left, unless it is kept across scenes, as
+// managers and pooled objects are; so a plain pointer to those, or to a part of one's own template, is safe.
+// For anything else there is `Handle`.
+class Object {
+public:
+    static Object& Create(std::string name, Object* parent = nullptr);
+    // For building a tree: its components hear nothing until `FinishBuilding` is called on its root.
+    static Object& CreateUnfinished(std::string name, Object* parent = nullptr);
+    static std::span<Object* const> Roots();
+
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    void FinishBuilding();
+    // Hides the tree at once and frees it at the end of the frame. Descendants that are kept across scenes
+    // are hidden and spared.
+    void Destroy();
+    void KeepAcrossScenes() { _kept = true; }
+    bool IsKeptAcrossScenes() const { return _kept; }
+    static void FreeDestroyed();
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    // The names from the root down, joined by "/".
+    std::string Path() const;
+    // The resource that this tree was made from; empty on all but its root.
+    const std::string& TemplatePath() const { return _templatePath; }
+    void SetTemplatePath(std::string path) { _templatePath = std::move(path); }
+    Layer GetLayer() const { return _layer; }
+    void SetLayer(Layer layer) { _layer = layer; }
+
+    // A pool counts each time it hands the object out, which tells one life of it from the next.
+    uint32_t HandOut() const { return _handOut; }
+    void BeginHandOut() { ++_handOut; }
+
+    // The tree.
+
+    Object* Parent() const { return _parent; }
+    // Copy the list before a loop that moves or releases children.
+    std::span<Object* const> Children() const { return _children; }
+    // Makes this the last child of `parent` (or a root), with the same local placement.
+    void SetParent(Object* parent);
+    // Makes this a root that stays where it is in the world.
+    void Detach();
+    void SetSiblingIndex(size_t index);
+    // The first descendant of that name, each child before its own descendants.
+    Object* Find(std::string_view name) const;
+    // Grows whenever this object or a descendant is shown, hidden, added, removed or reordered.
+    uint32_t TreeVersion() const { return _treeVersion; }
+
+    void SetActive(bool active);
+    bool IsActiveSelf() const { return _activeSelf; }
+    // Whether it shows: it and all its ancestors are active.
+    bool IsActive() const { return _active; }
+
+    // Placement, under the parent and in the world.
+
+    Vec3 LocalPosition() const { return _localPosition; }
+    Quat LocalRotation() const { return _localRotation; }
+    Vec3 LocalScale() const { return _localScale; }
+    void SetLocalPosition(Vec3 position);
+    void SetLocalRotation(Quat rotation);
+    void SetLocalScale(Vec3 scale);
+
+    const Affine& World() const {
+        if (_worldIsStale) UpdateWorld();
+        return _world;
+    }
+    Vec3 Position() const { return _parent ? World().origin : _localPosition; }
+    Quat Rotation() const { return _parent ? _parent->Rotation() * _localRotation : _localRotation; }
+    Vec3 Forward() const { return Rotation() * Vec3::FORWARD; }
+    Vec3 Up() const { return Rotation() * Vec3::UP; }
+    Vec3 Right() const { return Rotation() * Vec3::RIGHT; }
+    void SetPosition(Vec3 position);
+    void SetRotation(Quat rotation);
+    // Does nothing for a point that it stands on.
+    void LookAt(Vec3 point, Vec3 up = Vec3::UP);
+
+    // Components. The searches include hidden objects; `T` may be any base class or interface.
+
+    template <class T>
+    T& Add() {
+        return static_cast<T&>(Add(std::make_unique<T>()));
+    }
+    Component& Add(std::unique_ptr<Component> component);
+    std::span<const std::unique_ptr<Component>> Components() const { return _components; }
+
+    template <class T>
+    T* Get() const {
+        for (const auto& component : _components) {
+            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    T& GetOrAdd() {
+        T* found = Get<T>();
+        return found ? *found : Add<T>();
+    }
+
+    // On this object or the nearest ancestor.
+    template <class T>
+    T* GetInParents() const {
+        T* found = Get<T>();
+        return found || !_parent ? found : _parent->GetInParents<T>();
+    }
+
+    // On this object or the first descendant.
+    template <class T>
+    T* GetInChildren() const {
+        T* found = Get<T>();
+        for (size_t i = 0; !found && i < _children.size(); ++i) found = _children[i]->GetInChildren<T>();
+        return found;
+    }
+
+    template <class T>
+    std::vector<T*> GetAllInChildren() const {
+        std::vector<T*> all;
+        Collect(all);
+        return all;
+    }
+
+    // Every `T` in the world whose object shows.
+    template <class T>
+    static std::vector<T*> FindAllShown() {
+        std::vector<T*> all;
+        for (const Object* root : Roots()) root->Collect(all);
+        std::erase_if(all, [](const T* found) { return !found->Owner().IsActive(); });
+        return all;
+    }
+
+private:
+    template <class T>
+    friend class Handle;
+
+    explicit Object(std::string name) : _name(std::move(name)) {}
+    ~Object();
+
+    template <class T>
+    void Collect(std::vector<T*>& all) const {
+        for (const auto& component : _components) {
+            if (auto* found = dynamic_cast<T*>(component.get())) all.push_back(found);
+        }
+        for (const Object* child : _children) child->Collect(all);
+    }
+
+    std::vector<Object*>& Siblings() const;
+    std::weak_ptr<const void> Life() const;
+    void TouchTree();
+    void RefreshActive();
+    void SpreadActive(std::vector<Component*>& affected);
+    void MarkBuilt();
+    void MarkDestroyed(std::vector<Object*>& orphans);
+    void MarkWorldStale();
+    void UpdateWorld() const;
+
+    Object* _parent = nullptr;
+    std::vector<Object*> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+
+    Vec3 _localPosition;
+    Quat _localRotation;
+    Vec3 _localScale = Vec3::ONE;
+    mutable Affine _world;
+    mutable bool _worldIsStale = true;
+
+    bool _activeSelf = true;
+    bool _active = false;
+    bool _built = false;
+    bool _kept = false;
+    bool _destroyed = false;
+    Layer _layer = Layer::DEFAULT;
+    uint32_t _handOut = 0;
+    uint32_t _treeVersion = 0;
+
+    std::string _name;
+    std::string _templatePath;
+    mutable std::shared_ptr<const void> _life;
+};
+
+// The component of a manager that needs the frame loop: the one that the world has, else a new one on an
+// object of that name. Either way it outlives every scene.
+template <class T>
+T& FindOrCreateManager(std::string name) {
+    const std::vector<T*> existing = Object::FindAllShown<T>();
+    T& manager = existing.empty() ? Object::Create(std::move(name)).Add<T>() : *existing.front();
+    manager.Owner().KeepAcrossScenes();
+    return manager;
+}
