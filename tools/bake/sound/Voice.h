@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Clip.h"
+#include "Recipe.h"
+
+namespace bake::sound {
+
+// One note of an instrument, dry and in mono, until its last layer has died away.
+// The same note always gives the same samples.
+Samples RenderVoice(const Instrument& instrument, float pitch, double noteLength);
+
+}  // namespace bake::sound
