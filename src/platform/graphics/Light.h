@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/math/Color.h"
+#include "platform/scene/Object.h"
+
+class Camera;
+
+// One sun, the light of the sky and of the ground, and the haze that far things fade into.
+struct Lighting {
+    Vec3 toSun{-0.5f, 0.75f, -0.45f};
+    Color sun{0.50f, 0.45f, 0.33f};
+    Color sky{0.62f, 0.66f, 0.76f};
+    Color ground{0.50f, 0.46f, 0.56f};
+    Color rim{0.30f, 0.30f, 0.28f};
+    // Also the main camera's background. Its alpha is how much it covers at the end of its range.
+    Color haze{0.125f, 0.145f, 0.3f, 0};
+    Vec2 hazeRange{55, 110};
+};
+
+// Lights what the cameras of its layer see. Each map brings its own; the one shown last holds.
+class Light : public Component {
+public:
+    // A camera without a light gets a plain one from over its left shoulder.
+    static Lighting For(const Camera& camera);
+
+    void Bind(Binder& bind) override;
+
+private:
+    void OnShow() override;
+    void OnHide() override;
+
+    Lighting _lighting;
+};

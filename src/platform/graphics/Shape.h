@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/graphics/ShapeForm.h"
+#include "platform/graphics/Visual.h"
+#include "platform/math/Color.h"
+
+struct ShapeMesh;
+
+// How a shape takes the light.
+struct Paint {
+    Color color;
+    // The colour at the shape's foot, when it fades from `color` at its top.
+    std::optional<Color> bottom;
+    // From 0 to 1: how far it shines by itself, how glossy it is, how dark its outline is.
+    float glow = 0;
+    float gloss = 0.12f;
+    float outline = 0.55f;
+    // Multiplies the colours. With an alpha below 1 the whole figure turns ghostly, not each part by itself.
+    Color tint;
+};
+
+// One solid part of a model. Its tag names its kind: <Box>, <Sphere>, <Cylinder>… docs/models.md lists them.
+class Shape : public Visual {
+public:
+    explicit Shape(ShapeKind kind = ShapeKind::BOX);
+
+    // Tints every shape on and below `root`; white gives them their own colours back.
+    static void TintAll(const Object& root, Color tint);
+
+    Color GetTint() const { return _paint.tint; }
+    void SetTint(Color tint) { _paint.tint = tint; }
+    void SetColor(Color color) { _paint.color = color; }
+    const ShapeForm& Form() const { return _form; }
+
+    void Bind(Binder& bind) override;
+
+private:
+    void Draw(SceneBuilder& scene) override;
+
+    ShapeForm _form;
+    Paint _paint;
+    const ShapeMesh* _mesh = nullptr;
+    int _meshDetail = 0;
+};

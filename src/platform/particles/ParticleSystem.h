@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/base/Random.h"
+#include "platform/graphics/Visual.h"
+#include "platform/particles/ParticleRecipe.h"
+
+// Emits particles, in a burst, at a rate or both: <Particles> in a template. It starts when it is shown and
+// loses its particles when it is hidden. One with neither burst nor rate only groups those below it.
+//
+// Playing and stopping merely note the time. The particles are made when a camera first looks, and where each
+// one is follows from its age.
+class ParticleSystem : public Visual {
+public:
+    // Both also reach the systems below this one. After `Stop` the live particles play out.
+    void Play();
+    void Stop();
+    bool IsEmitting() const;
+
+    // The greatest speed and lifetime; a range in the template keeps its proportions.
+    float StartSpeed() const { return _recipe.speed.max; }
+    void SetStartSpeed(float speed) { _recipe.speed.ScaleTo(speed); }
+    float StartLifetime() const { return _recipe.life.max; }
+    void SetStartLifetime(float seconds) { _recipe.life.ScaleTo(seconds); }
+    // Multiplies the colours that the particles go through.
+    Color StartColor() const { return _recipe.color; }
+    void SetStartColor(Color color) { _recipe.color = color; }
+
+    void Bind(Binder& bind) override;
+
+protected:
+    void OnShow() override;
+    void OnHide() override;
+
+    ParticleRecipe _recipe;
+
+private:
+    struct Particle {
+        double birth;
+        float life;
+        Vec3 origin;
+        Vec3 velocity;
+        float size;
+        float angle;
+        float spin;
+        Color color;
+    };
+
+    void Draw(SceneBuilder& scene) override;
+
+    void Begin();
+    void CatchUp();
+    void Emit(double birth, Vec3 position);
+    void DrawParticle(SceneBuilder& scene, const Particle& particle) const;
+
+    bool _playOnShow = true;
+    bool _playing = false;
+    double _startTime = 0;
+    double _stopTime = 0;
+    // Up to when particles have been made, and where the emitter was then.
+    double _madeUntil = 0;
+    Vec3 _lastPosition;
+    bool _wasSeen = false;
+    RandomStream _random;
+    std::vector<Particle> _particles;
+};
