@@ -1,0 +1,42 @@
+#include "core/resources/ObjectCache.h"
+
+#include "platform/template/Template.h"
+
+void ResourceCacheObject::Queue() {
+    if (!std::exchange(_queued, true)) _cache._cacheList.push_back(this);
+}
+
+Object& ObjectCache::Load(Object* parent, Vec3 pos) {
+    Object& instance = Take();
+    instance.BeginHandOut();
+    instance.SetParent(parent);
+    instance.SetLocalPosition(pos);
+    instance.SetLocalScale(Vec3::ONE);
+    instance.SetLocalRotation({});
+    instance.SetActive(true);
+    return instance;
+}
+
+Object& ObjectCache::Take() {
+    if (!_cacheList.empty()) {
+        ResourceCacheObject* oldest = _cacheList.front();
+        _cacheList.pop_front();
+        oldest->_queued = false;
+        return oldest->Owner();
+    }
+    Object& instance = _targetObj.InstantiateHidden();
+    instance.KeepAcrossScenes();
+    auto mark = std::make_unique<ResourceCacheObject>(*this);
+    _objList.push_back(mark.get());
+    instance.Add(std::move(mark));
+    return instance;
+}
+
+void ObjectCache::ReleaseAll() {
+    for (ResourceCacheObject* free : std::exchange(_cacheList, {})) free->_queued = false;
+    // A copy, since hiding an instance runs hooks that may ask this pool for more.
+    for (ResourceCacheObject* made : std::vector(_objList)) {
+        made->Owner().SetActive(false);
+        made->Queue();
+    }
+}

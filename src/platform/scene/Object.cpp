@@ -1,0 +1,191 @@
+#include "platform/scene/Object.h"
+
+namespace {
+
+// Never destroyed: the world ends with the process, and no hook runs on managers that are already gone.
+std::vector<Object*>& roots = *new std::vector<Object*>;
+std::vector<Object*>& destroyed = *new std::vector<Object*>;
+
+}  // namespace
+
+Object& Object::Create(std::string name, Object* parent) {
+    Object& object = CreateUnfinished(std::move(name), parent);
+    object.FinishBuilding();
+    return object;
+}
+
+Object& Object::CreateUnfinished(std::string name, Object* parent) {
+    auto* object = new Object(std::move(name));
+    object->_parent = parent;
+    object->Siblings().push_back(object);
+    object->TouchTree();
+    return *object;
+}
+
+std::span<Object* const> Object::Roots() {
+    return roots;
+}
+
+Object::~Object() {
+    for (const Object* child : _children) delete child;
+}
+
+void Object::FinishBuilding() {
+    for (Component* component : GetAllInChildren<Component>()) {
+        if (!std::exchange(component->_created, true)) component->OnCreate();
+    }
+    MarkBuilt();
+    RefreshActive();
+}
+
+void Object::MarkBuilt() {
+    _built = true;
+    for (Object* child : _children) child->MarkBuilt();
+}
+
+void Object::Destroy() {
+    if (_destroyed) return;
+    SetActive(false);
+
+    std::vector<Object*> orphans;
+    MarkDestroyed(orphans);
+    for (Object* orphan : orphans) {
+        orphan->SetActive(false);
+        orphan->SetParent(nullptr);
+        for (const auto& component : orphan->_components) component->OnOrphaned();
+    }
+
+    TouchTree();
+    std::erase(Siblings(), this);
+    _parent = nullptr;
+    destroyed.push_back(this);
+}
+
+void Object::MarkDestroyed(std::vector<Object*>& orphans) {
+    _destroyed = true;
+    _life.reset();
+    for (Object* child : _children) child->_kept ? orphans.push_back(child) : child->MarkDestroyed(orphans);
+}
+
+void Object::FreeDestroyed() {
+    for (const Object* object : std::exchange(destroyed, {})) delete object;
+}
+
+std::weak_ptr<const void> Object::Life() const {
+    if (!_life && !_destroyed) _life = std::make_shared<char>();
+    return _life;
+}
+
+std::string Object::Path() const {
+    return _parent ? _parent->Path() + "/" + _name : _name;
+}
+
+std::vector<Object*>& Object::Siblings() const {
+    return _parent ? _parent->_children : roots;
+}
+
+void Object::TouchTree() {
+    for (Object* object = this; object; object = object->_parent) ++object->_treeVersion;
+}
+
+void Object::SetParent(Object* parent) {
+    TouchTree();
+    std::erase(Siblings(), this);
+    _parent = parent;
+    Siblings().push_back(this);
+    TouchTree();
+    MarkWorldStale();
+    RefreshActive();
+}
+
+void Object::Detach() {
+    const Quat rotation = Rotation();
+    const Affine world = World();
+    SetLocalPosition(world.origin);
+    SetLocalRotation(rotation);
+    SetLocalScale(world.Scale());
+    SetParent(nullptr);
+}
+
+void Object::SetSiblingIndex(size_t index) {
+    std::vector<Object*>& siblings = Siblings();
+    std::erase(siblings, this);
+    siblings.insert(siblings.begin() + static_cast<ptrdiff_t>(std::min(index, siblings.size())), this);
+    TouchTree();
+}
+
+Object* Object::Find(std::string_view name) const {
+    for (Object* child : _children) {
+        if (child->_name == name) return child;
+        if (Object* found = child->Find(name)) return found;
+    }
+    return nullptr;
+}
+
+void Object::SetActive(bool active) {
+    if (std::exchange(_activeSelf, active) == active) return;
+    TouchTree();
+    RefreshActive();
+}
+
+// The whole tree changes before any hook runs, so that a hook never sees it half shown.
+void Object::RefreshActive() {
+    std::vector<Component*> affected;
+    SpreadActive(affected);
+    for (Component* component : affected) component->FollowOwner();
+}
+
+void Object::SpreadActive(std::vector<Component*>& affected) {
+    const bool active = _activeSelf && _built && !_destroyed && (!_parent || _parent->_active);
+    if (std::exchange(_active, active) == active) return;
+    for (const auto& component : _components) affected.push_back(component.get());
+    for (Object* child : _children) child->SpreadActive(affected);
+}
+
+void Object::SetLocalPosition(Vec3 position) {
+    if (std::exchange(_localPosition, position) != position) MarkWorldStale();
+}
+
+void Object::SetLocalRotation(Quat rotation) {
+    if (std::exchange(_localRotation, rotation) != rotation) MarkWorldStale();
+}
+
+void Object::SetLocalScale(Vec3 scale) {
+    if (std::exchange(_localScale, scale) != scale) MarkWorldStale();
+}
+
+void Object::SetPosition(Vec3 position) {
+    SetLocalPosition(_parent ? _parent->World().Inverse().Point(position) : position);
+}
+
+void Object::SetRotation(Quat rotation) {
+    SetLocalRotation(_parent ? _parent->Rotation().Inverse() * rotation : rotation);
+}
+
+void Object::LookAt(Vec3 point, Vec3 up) {
+    const Vec3 direction = (point - Position()).Normalized();
+    if (direction != Vec3::ZERO) SetRotation(Quat::LookRotation(direction, up));
+}
+
+// The descendants of a stale object are stale already, so a figure that nobody draws is walked only once.
+void Object::MarkWorldStale() {
+    if (std::exchange(_worldIsStale, true)) return;
+    for (Object* child : _children) child->MarkWorldStale();
+}
+
+void Object::UpdateWorld() const {
+    const Affine local = Affine::From(_localPosition, _localRotation, _localScale);
+    _world = _parent ? _parent->World() * local : local;
+    _worldIsStale = false;
+}
+
+Component& Object::Add(std::unique_ptr<Component> component) {
+    Component& added = *_components.emplace_back(std::move(component));
+    added._owner = this;
+    if (_built) {
+        added._created = true;
+        added.OnCreate();
+        added.FollowOwner();
+    }
+    return added;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "bake/Oven.h"
+
+namespace bake {
+
+// Templates, clips and settings are read as they are written, so that errors can name their lines.
+void CopyPlainFiles(Oven& oven);
+
+}  // namespace bake
