@@ -5,7 +5,8 @@
 // A small random generator that gives the same numbers for the same seed on every machine.
 class RandomStream {
 public:
-    explicit constexpr RandomStream(uint64_t seed = 0) : _state(seed) {}
+    constexpr RandomStream() = default;
+    explicit constexpr RandomStream(uint64_t seed) : _state(seed) {}
 
     // Uniform in [min, max); `min` when the range is empty.
     int Int(int min, int max) {
@@ -29,7 +30,7 @@ private:
         return bits ^ (bits >> 31);
     }
 
-    uint64_t _state;
+    uint64_t _state = 0;
 };
 
 // The one generator of the game's rules. Whatever is only seen or heard keeps a `RandomStream` of its own, so
