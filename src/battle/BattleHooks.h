@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "core/Enums.h"
+#include "platform/base/Service.h"
+
+// What the battle needs of the screens above it.
+class BattleHooks : public Service<BattleHooks> {
+public:
+    // Two level-10 heroes have become a special one, which the battle queues itself.
+    virtual void ShowMergeCutScene(const std::string& first, const std::string& second,
+                                   const std::string& result) = 0;
+    // A merge has made a kind that the player never had. The reveal queues the hero and later places it.
+    virtual void ShowDiscoveredHero(const std::string& id) = 0;
+    // The player has done once what that step of the tutorial asks for.
+    virtual void CountTutorialStep(TUTORIAL_LIST step) = 0;
+};

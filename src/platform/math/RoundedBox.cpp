@@ -1,0 +1,61 @@
+#include "platform/math/RoundedBox.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array AXES = {&Vec3::x, &Vec3::y, &Vec3::z};
+
+}  // namespace
+
+bool RoundedBox::Contains(Vec3 point) const {
+    Vec3 outside = point - center;
+    for (const auto axis : AXES) outside.*axis = std::max(std::abs(outside.*axis) - half.*axis, 0.0f);
+    return outside.SqrLength() <= radius * radius;
+}
+
+std::optional<float> RoundedBox::FirstTouch(Vec3 from, Vec3 to) const {
+    const Vec3 start = from - center;
+    const Vec3 end = to - center;
+    const Vec3 way = to - from;
+    for (const auto axis : AXES) {
+        const float reach = half.*axis + radius;
+        if (std::min(start.*axis, end.*axis) > reach || std::max(start.*axis, end.*axis) < -reach) return {};
+    }
+
+    // The planes of the box's faces cut the way into legs. Along one leg the nearest part of the box stays
+    // the same face, edge or corner, and the squared distance to it is a parabola.
+    std::array<float, 8> cuts{0, 1, 1, 1, 1, 1, 1, 1};
+    size_t next = 1;
+    for (const auto axis : AXES) {
+        if (way.*axis == 0) continue;
+        cuts[next++] = Clamp01((-(half.*axis) - start.*axis) / way.*axis);
+        cuts[next++] = Clamp01((half.*axis - start.*axis) / way.*axis);
+    }
+    std::ranges::sort(cuts);
+
+    for (size_t leg = 0; cuts[leg] < 1; ++leg) {
+        const float first = cuts[leg];
+        const float last = cuts[leg + 1];
+        if (first == last) continue;
+
+        Vec3 offset;
+        Vec3 velocity;
+        for (const auto axis : AXES) {
+            const float middle = start.*axis + way.*axis * (first + last) / 2;
+            if (std::abs(middle) <= half.*axis) continue;
+            offset.*axis = start.*axis + way.*axis * first - std::copysign(half.*axis, middle);
+            velocity.*axis = way.*axis;
+        }
+        if (offset.SqrLength() <= radius * radius) return first;
+
+        const float sqrSpeed = velocity.SqrLength();
+        if (sqrSpeed == 0) continue;
+        const float nearest = -Dot(offset, velocity) / sqrSpeed;
+        const float slack = radius * radius - (offset + velocity * nearest).SqrLength();
+        if (nearest < 0 || slack < 0) continue;
+        const float entry = first + nearest - std::sqrt(slack / sqrSpeed);
+        if (entry <= last) return std::max(entry, first);
+    }
+    return {};
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/math/RoundedBox.h"
+#include "platform/scene/Component.h"
+
+// The solid shape of an object, which rays, overlaps and triggers find on the object's layer. It follows the
+// object's position and scale, but stays upright however the object turns.
+//
+//     <Collider radius="0.5"/>                             a sphere
+//     <Collider radius="0.5" height="2" center="0 1 0"/>   a standing capsule
+//     <Collider size="2.4 1.5 0.8"/>                       a box
+class Collider : public Component {
+public:
+    void SetSphere(float radius) { SetCapsule(radius, 0); }
+    void SetCapsule(float radius, float height);
+    void SetBox(Vec3 size);
+
+    // In the world.
+    RoundedBox Shape() const;
+
+    void Bind(Binder& bind) override;
+
+protected:
+    void OnShow() override;
+    void OnHide() override;
+
+private:
+    Vec3 _center;
+    Vec3 _size;
+    float _radius = 0;
+    float _height = 0;
+};

@@ -1,0 +1,108 @@
+#include "platform/physics/Physics.h"
+
+#include "platform/math/GroundGrid.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Trigger.h"
+
+namespace {
+
+// Further than anything that a camera sees.
+constexpr float RAY_LENGTH = 1000;
+
+// A collider as it stood when the frame's contacts began.
+struct Solid {
+    RoundedBox shape;
+    LayerMask layer;
+    size_t order;
+    Collider* collider;
+    uint32_t handOut;
+};
+
+// The frame's solids. Those of a figure's size go in the grid; the few that would widen every search of it,
+// such as the ground, are simply all looked at.
+class SolidIndex {
+public:
+    void Clear() {
+        _small.Clear();
+        _large.clear();
+        _count = 0;
+    }
+
+    void Add(Collider& collider) {
+        const Object& owner = collider.Owner();
+        const Solid solid{collider.Shape(), MaskOf(owner.GetLayer()), _count++, &collider, owner.HandOut()};
+        const Vec3 extent = solid.shape.Extent();
+        if (std::max(extent.x, extent.z) > SMALL_EXTENT) {
+            _large.push_back(solid);
+        } else {
+            _small.Add(solid.shape.center, solid);
+        }
+    }
+
+    template <class Visit>
+    void ForEachNear(Vec3 from, Vec3 to, float radius, Visit&& visit) const {
+        _small.ForEachNear(from, to, radius + SMALL_EXTENT, visit);
+        for (const Solid& solid : _large) visit(solid);
+    }
+
+private:
+    static constexpr float SMALL_EXTENT = 1.1f;
+
+    GroundGrid<Solid> _small;
+    std::vector<Solid> _large;
+    size_t _count = 0;
+};
+
+bool IsOn(const Collider& collider, LayerMask mask) {
+    return (MaskOf(collider.Owner().GetLayer()) & mask) != 0;
+}
+
+}  // namespace
+
+std::optional<RayHit> Physics::Raycast(const Ray& ray, LayerMask mask) {
+    std::optional<RayHit> nearest;
+    _colliders.ForEach([&](Collider& collider) {
+        if (!IsOn(collider, mask)) return;
+        const std::optional<float> time = collider.Shape().FirstTouch(ray.origin, ray.At(RAY_LENGTH));
+        if (!time) return;
+        const float distance = *time * RAY_LENGTH;
+        if (!nearest || distance < nearest->distance) nearest = {&collider, ray.At(distance), distance};
+    });
+    return nearest;
+}
+
+std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, LayerMask mask) {
+    std::vector<Collider*> found;
+    _colliders.ForEach([&](Collider& collider) {
+        if (IsOn(collider, mask) && collider.Shape().Grown(radius).Contains(center)) found.push_back(&collider);
+    });
+    return found;
+}
+
+void Physics::Step() {
+    static SolidIndex solids;
+    static std::vector<Trigger::Contact> contacts;
+    bool indexed = false;
+
+    _triggers.ForEach([&](Trigger& trigger) {
+        if (!trigger._listener) return;
+        if (!std::exchange(indexed, true)) {
+            solids.Clear();
+            _colliders.ForEach([](Collider& collider) { solids.Add(collider); });
+        }
+
+        const Vec3 end = trigger.Owner().Position();
+        const float radius = trigger.WorldRadius();
+        contacts.clear();
+        solids.ForEachNear(trigger._from, end, radius, [&](const Solid& solid) {
+            if ((solid.layer & trigger._mask) == 0) return;
+            const std::optional<float> time = solid.shape.Grown(radius).FirstTouch(trigger._from, end);
+            // An earlier listener may have sent the object through its pool to somewhere else.
+            if (time && solid.collider->Owner().HandOut() == solid.handOut) {
+                contacts.push_back({*time, solid.order, solid.collider});
+            }
+        });
+        std::ranges::sort(contacts, {}, [](const auto& contact) { return std::pair(contact.time, contact.order); });
+        trigger.Report(contacts, end);
+    });
+}
