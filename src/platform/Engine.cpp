@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/navigation/Navigation.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/Input.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scenes.h"
@@ -32,6 +34,8 @@ void Engine::Step(float seconds) {
     ComponentRunner::Update();
     SequenceRunner::Step();
 
+    Navigation::Step();
+    Physics::Step();
     ComponentRunner::LateUpdate();
 
     Object::FreeDestroyed();
