@@ -7,4 +7,7 @@ namespace bake {
 // Templates, clips and settings are read as they are written, so that errors can name their lines.
 void CopyPlainFiles(Oven& oven);
 
+// Recipes become WAV files; docs/sound.md describes them.
+void SynthesiseSounds(Oven& oven);
+
 }  // namespace bake

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     try {
         bake::Oven oven(argv[1], argv[2]);
         bake::CopyPlainFiles(oven);
+        bake::SynthesiseSounds(oven);
         oven.RemoveLeftovers();
     } catch (const std::exception& error) {
         std::cerr << "palisade-bake: " << error.what() << '\n';

@@ -1,4 +1,4 @@
-#include "Clip.h"
+#include "bake/sound/Clip.h"
 
 #include <algorithm>
 #include <cstdint>

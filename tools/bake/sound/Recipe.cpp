@@ -1,4 +1,4 @@
-#include "Recipe.h"
+#include "bake/sound/Recipe.h"
 
 #include <algorithm>
 #include <charconv>

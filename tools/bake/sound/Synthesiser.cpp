@@ -1,10 +1,10 @@
-#include "Synthesiser.h"
+#include "bake/sound/Synthesiser.h"
 
 #include <algorithm>
 #include <map>
 #include <tuple>
 
-#include "Voice.h"
+#include "bake/sound/Voice.h"
 
 namespace bake::sound {
 namespace {

@@ -1,4 +1,4 @@
-#include "Voice.h"
+#include "bake/sound/Voice.h"
 
 #include <algorithm>
 #include <numbers>

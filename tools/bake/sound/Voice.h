@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Clip.h"
-#include "Recipe.h"
+#include "bake/sound/Clip.h"
+#include "bake/sound/Recipe.h"
 
 namespace bake::sound {
 
