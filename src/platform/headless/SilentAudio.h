@@ -17,8 +17,11 @@ public:
 
     bool IsPlaying(Voice voice) const override { return _loops.contains(voice); }
     void Stop(Voice voice) override { _loops.erase(voice); }
+    void SetVolume(float volume) override { _volume = volume; }
+    float Volume() const { return _volume; }
 
 private:
+    float _volume = 1;
     unsigned _lastVoice = 0;
     std::set<Voice> _loops;
 };

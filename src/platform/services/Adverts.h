@@ -42,8 +42,6 @@ public:
 // The advertising service. Its events arrive on the main thread.
 class Adverts : public Service<Adverts> {
 public:
-    virtual ~Adverts() = default;
-
     virtual void Start(std::function<void()> done) = 0;
     virtual std::shared_ptr<RewardedAd> CreateRewarded(const std::string& unitId,
                                                        RewardedAd::Events events) = 0;

@@ -12,8 +12,6 @@ public:
     using Parameters = std::map<std::string, std::string>;
     using StartCallback = std::function<void(bool available, const std::string& status)>;
 
-    virtual ~Analytics() = default;
-
     // Answers on the main thread.
     virtual void CheckDependencies(StartCallback callback) = 0;
     virtual void EnableCollection() = 0;

@@ -25,4 +25,6 @@ public:
     virtual Voice Play(const AudioClip& clip, float volume, bool loop) = 0;
     virtual bool IsPlaying(Voice voice) const = 0;
     virtual void Stop(Voice voice) = 0;
+    // Of everything at once, from 0 to 1.
+    virtual void SetVolume(float volume) = 0;
 };

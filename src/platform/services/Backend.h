@@ -70,8 +70,6 @@ public:
         std::function<void(const BackendError&)> failure;
     };
 
-    virtual ~Backend() = default;
-
     virtual bool IsLoggedIn() const = 0;
     virtual void Login(IDENTITY kind, const std::string& id, bool create, Reply<Account> reply) = 0;
     // An identity that belongs to another account is refused, never taken over.

@@ -34,6 +34,7 @@ struct DeviceFacts {
     DevicePlatform platform = DevicePlatform::DESKTOP;
     SystemLanguage language = SystemLanguage::ENGLISH;
     std::string country = "us";  // Lower case; empty when the device does not know.
+    bool online = true;
     std::string version = PALISADE_VERSION;
     std::string identifier = "games.palisade.palisade";
 

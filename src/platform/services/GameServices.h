@@ -10,8 +10,6 @@ class GameServices : public Service<GameServices> {
 public:
     using Callback = std::function<void(bool success)>;
 
-    virtual ~GameServices() = default;
-
     virtual void Start() = 0;
     virtual void SignIn(Callback callback) = 0;
     virtual void SignOut() = 0;

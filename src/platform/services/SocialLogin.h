@@ -8,8 +8,6 @@
 // The social network that vouches for an account of the Facebook kind.
 class SocialLogin : public Service<SocialLogin> {
 public:
-    virtual ~SocialLogin() = default;
-
     virtual void Login(std::function<void(bool success)> callback) = 0;
     virtual void Logout() = 0;
     // Empty while nobody is logged in.

@@ -32,8 +32,6 @@ public:
     using Callback = std::function<void(const WebResponse&)>;
     using Form = std::vector<std::pair<std::string, std::string>>;
 
-    virtual ~Web() = default;
-
     virtual void Send(WebRequest request, Callback callback) = 0;
 
     void Fetch(std::string url, Callback callback);

@@ -9,14 +9,16 @@
 
 #include "core/Callbacks.h"
 #include "core/Enums.h"
+#include "platform/scene/Component.h"
 #include "platform/services/Backend.h"
+#include "platform/services/Clock.h"
 
 // The game's only client of the backend: the account, the game clock, the cloud save and the leaderboards.
 //
 // Requests show no overlay of their own. One that fails goes through ServerErrorPopup, which sends it
 // again or gives up. Giving up takes the loading overlay down and answers false where the callback can say
 // so; a plain ServerCallback is called on success only.
-class ServerManager {
+class ServerManager : public Component {
 public:
     static constexpr const char* SAVE_FILE = "user.dat";
     static constexpr int UNRANKED = 999;
@@ -80,9 +82,25 @@ public:
     static void GetMinVersion(ServerSuccessResultCallback callback);
 
 private:
+    void Update() override;
+    void RefetchBehindOverlay();
+    static void SetNetworkTime(std::chrono::sys_seconds time);
+
+    static void Login(LOGIN_TYPE type, bool create, ServerSuccessCallback callback);
+    static void OnLogin(const Backend::Account& account);
+    static void Link(LOGIN_TYPE type, const std::string& id, ServerSuccessResultCallback callback);
+
+    static inline ServerManager* _instance = nullptr;
+
     static inline std::string _userID;
     static inline std::string _loginID;
     static inline LOGIN_TYPE _loginType = LOGIN_TYPE::CUSTOM;
+    static inline ServerSuccessCallback _loginCallback;
+
+    static inline std::chrono::sys_seconds _networkTime;
+    static inline Clock::TimePoint _networkLoadTime;  // What the device said at that moment.
+    bool _reloadTimer = false;
+
     static inline std::vector<RankEntry> _leaderBoard;
     static inline int _myRank = 0;
 };

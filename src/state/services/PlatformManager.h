@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Callbacks.h"
+#include "state/services/PlatformAds.h"
 #include "state/services/PlatformEngineAnalytics.h"
 #include "state/services/PlatformEventLog.h"
 #include "state/services/PlatformFacebook.h"
@@ -8,7 +9,7 @@
 
 // The one door to the outside services other than the backend: adverts, sign-in, achievements and
 // analytics.
-class PlatformManager {
+class PlatformManager : public Component {
 public:
     static void Initialize();
 
@@ -24,8 +25,13 @@ public:
     static PlatformEngineAnalytics& Analytics() { return _analytics; }
 
 private:
+    void Start() override;
+
+    static inline PlatformManager* _instance = nullptr;
     static inline PlatformEventLog _eventLog;
     static inline PlatformFacebook _facebook;
+    static inline PlatformAds _primaryAds;
+    static inline PlatformAds _secondaryAds;
     static inline PlatformSocial _social;
     static inline PlatformEngineAnalytics _analytics;
 };

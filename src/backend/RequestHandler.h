@@ -1,0 +1,28 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "backend/store/Store.h"
+
+namespace backend {
+
+// The backend itself: the text of a request goes in and the text of its answer comes out, whether it runs
+// inside the game or behind the HTTP server. A request is one transaction, so a refused one changes nothing.
+class RequestHandler {
+public:
+    // Throws when the database cannot be opened.
+    explicit RequestHandler(const std::filesystem::path& file) : _store(file) {}
+
+    // Safe to call from any thread, with any bytes.
+    std::string Handle(std::string_view request, std::chrono::sys_seconds now);
+
+private:
+    std::mutex _mutex;
+    Store _store;
+};
+
+}  // namespace backend

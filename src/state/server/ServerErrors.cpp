@@ -1,0 +1,53 @@
+#include <utility>
+
+#include "core/text/StringManager.h"
+#include "platform/Engine.h"
+#include "platform/base/Log.h"
+#include "platform/services/Settings.h"
+#include "state/server/Request.h"
+
+namespace {
+
+// Requests that lost their session together wait for one login together.
+std::vector<PopupCallback> awaitingLogin;
+
+void RetryAfterLogin(PopupCallback retry) {
+    awaitingLogin.push_back(std::move(retry));
+    if (awaitingLogin.size() > 1) return;
+
+    const auto resume = [](bool loggedIn) {
+        for (const PopupCallback& waiting : std::exchange(awaitingLogin, {})) waiting(loggedIn);
+    };
+    if (!ServerManager::AutoLogin(resume)) resume(false);
+}
+
+void ShowBan() {
+    const bool korean = StringManager::GetLanguage() == SystemLanguage::KOREAN;
+    const std::string supportPage = Settings::Get(korean ? "support_url_kr" : "support_url");
+    PopupManager::OKPopup(StringManager::Format("ban", supportPage), [](bool) { Engine::Quit(); });
+}
+
+}  // namespace
+
+void ServerManager::ServerErrorPopup(const BackendError& error, PopupCallback retry) {
+    Log::Error("Backend error {}: {}", static_cast<int>(error.code), error.report);
+    if (IsSessionLost(error)) return RetryAfterLogin(std::move(retry));
+
+    switch (error.code) {
+        case BACKEND_ERROR::ACCOUNT_BANNED: ShowBan(); break;
+        case BACKEND_ERROR::ACCOUNT_NOT_FOUND:
+            PopupManager::OKPopup("account_not_found", nullptr);
+            retry(false);
+            break;
+        case BACKEND_ERROR::NAME_NOT_AVAILABLE:
+            PopupManager::OKPopup("name_already_used", nullptr);
+            retry(false);
+            break;
+        case BACKEND_ERROR::ACCOUNT_ALREADY_LINKED:
+        case BACKEND_ERROR::LINKED_ACCOUNT_CLAIMED:
+        case BACKEND_ERROR::LINKED_IDENTIFIER_CLAIMED: retry(false); break;
+        default:
+            // The back key resends too: whoever asked is still waiting, often behind the overlay.
+            PopupManager::OKPopup("network_error", [retry = std::move(retry)](bool) { retry(true); });
+    }
+}
