@@ -10,10 +10,10 @@
 
 #include "platform/base/EnumNames.h"
 #include "platform/math/Color.h"
+#include "platform/scene/Sequence.h"
 
 class Animator;
-class GameObject;
-class Sequence;
+class Object;
 
 // Small helpers that every layer of the game leans on: the texts of numbers and times, local files,
 // searches of an object's children, weighted rolls and a few facts about the device.
@@ -47,10 +47,10 @@ public:
     static std::string PathForDocumentsFile(std::string_view fileName);
 
     // Objects. The searches go depth first and take a null parent.
-    static GameObject* FindDepthChild(const GameObject* parent, std::string_view name);
-    static std::vector<GameObject*> FindDepthChildList(const GameObject* parent, std::string_view name);
-    static void EnableChild(GameObject& parent);
-    static void DisableChild(GameObject& parent);
+    static Object* FindDepthChild(const Object* parent, std::string_view name);
+    static std::vector<Object*> FindDepthChildList(const Object* parent, std::string_view name);
+    static void EnableChild(Object& parent);
+    static void DisableChild(Object& parent);
     // Waits until the animator has entered the state and left it again, then calls back.
     static Sequence AnimationCheckProcess(const Animator* animator, std::string state,
                                           std::function<void()> callback);
@@ -65,7 +65,9 @@ public:
     static std::string GetCountryCode();
     static void ReviewPopup();
 
-    static Color GetColorForByte(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+    static Color GetColorForByte(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+        return Color::FromBytes(r, g, b, a);
+    }
 
     template <class Enum>
     static constexpr auto EnumValues() {

@@ -10,4 +10,7 @@ void CopyPlainFiles(Oven& oven);
 // Recipes become WAV files; docs/sound.md describes them.
 void SynthesiseSounds(Oven& oven);
 
+// The tables, scrambled by the game's own encoder; the texts of all languages; the bad-word list.
+void BakeGameData(Oven& oven);
+
 }  // namespace bake

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
         bake::Oven oven(argv[1], argv[2]);
         bake::CopyPlainFiles(oven);
         bake::SynthesiseSounds(oven);
+        bake::BakeGameData(oven);
         oven.RemoveLeftovers();
     } catch (const std::exception& error) {
         std::cerr << "palisade-bake: " << error.what() << '\n';

@@ -28,6 +28,8 @@ public:
     static void Initialize();
     // What went wrong while loading, each with its table, row and attribute. Shipped data has none.
     static const std::vector<std::string>& GetErrors();
+    // The tables that are missing, damaged or short of a row. A save must not be loaded against those.
+    static const std::vector<std::string>& GetSkippedTables();
 
     static WEAPON_TYPE GetWeaponType(std::string_view name);
     static ATTRIBUTE_TYPE GetAttributeType(const TableRow& row);

@@ -84,9 +84,9 @@ struct ZombieData {
 // Where a model stands in the preview views.
 struct PreviewData {
     std::string _id;
-    Vector3 _pos{};
-    Vector3 _rot{};
-    Vector3 _scale{};
+    Vec3 _pos{};
+    Vec3 _rot{};
+    Vec3 _scale{};
 
     void SetData(const TableRow& row);
 };

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The container that the tables and every local file are kept in: one line of Base64 holding a key, a
 // checksum and the scrambled text. It keeps a casual eye out and notices damage; it is not encryption.
@@ -29,7 +30,7 @@ public:
         static Header MakeHeader(uint32_t checksum, const Key& key);
 
     private:
-        std::string _body;
+        std::vector<uint8_t> _body;
     };
 
     class Decoder {

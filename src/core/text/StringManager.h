@@ -8,6 +8,8 @@
 #include "core/Enums.h"
 #include "platform/services/Device.h"
 
+struct Font;
+
 // A value for one of a text's placeholders: a text as it is, or a number written plainly.
 class Placeholder {
 public:
@@ -50,7 +52,7 @@ public:
     }
 
     static void ChangeFont();
-    static const std::string& GetFont(bool bold);  // a font's resource name
+    static const Font* GetFont(bool bold);
 
     // A hero level's rarity, in its colour.
     static std::string GetRareText(int level);
