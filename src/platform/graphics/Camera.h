@@ -1,13 +1,13 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 
-#include "platform/graphics/RenderTexture.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Object.h"
 
-// Looks along its object's forward axis. The main camera fills the screen; any other draws into its target.
-// A camera is off while it is hidden or disabled.
+// Looks along its object's forward axis. The main camera fills the screen; any other draws into its target,
+// a `Texture::ForCamera`, which stays transparent where it sees nothing. A camera is off while it is hidden
+// or disabled.
 //
 //     <Camera main="true" position="0 27 -46" rotation="28 0 0" fieldOfView="25"/>
 //     <Camera sees="preview" fieldOfView="20"/>
@@ -15,7 +15,7 @@ class Camera : public Component {
 public:
     // Both are null while no such camera is on.
     static Camera* Main();
-    static Camera* Drawing(const RenderTexture& target);
+    static Camera* Drawing(const Texture& target);
 
     // Vertical, in degrees. On a screen narrower than 9:16 the main camera opens further, so that the field
     // keeps its width.
@@ -26,8 +26,8 @@ public:
     LayerMask Mask() const { return _mask; }
     void SetMask(LayerMask mask) { _mask = mask; }
 
-    const std::shared_ptr<RenderTexture>& Target() const { return _target; }
-    void SetTarget(std::shared_ptr<RenderTexture> target) { _target = std::move(target); }
+    const TexturePtr& Target() const { return _target; }
+    void SetTarget(TexturePtr target) { _target = std::move(target); }
 
     // Screen points are pixels from the top left of the screen, or of the target.
     Vec2 ViewSize() const;
@@ -51,5 +51,5 @@ private:
     bool _main = false;
     float _fieldOfView = 25;
     LayerMask _mask = ALL_LAYERS & ~MaskOf(Layer::PREVIEW, Layer::CUTSCENE);
-    std::shared_ptr<RenderTexture> _target;
+    TexturePtr _target;
 };

@@ -2,15 +2,15 @@
 
 #include <memory>
 
-struct RenderTexture;
+#include "desktop/gl/Framebuffer.h"
+#include "platform/render/Texture.h"
 
-namespace desktop {
+namespace desktop::gl {
 
-// The 3D pass: what the main camera sees, and the render textures that widgets show. It needs a current GL
-// context for all its life.
+// The 3D pass: what the main camera sees, and the textures of other cameras and of portraits. It needs a
+// current GL context for all its life.
 //
-// Each frame: `Prepare` for the main camera and for every render texture on the screen; then, if the frame is
-// drawn at all, `Draw`, and the 2D painter over it.
+// Whatever draws leaves its target bound, the depth test off and premultiplied blending on.
 class SceneRenderer {
 public:
     SceneRenderer();
@@ -18,19 +18,16 @@ public:
 
     // Works out the main camera's picture. False when it is the same as last time.
     bool Prepare();
-    // Brings a render texture up to date. False when it is the same as last time. It leaves the bound
-    // framebuffer and the viewport as they were, but not the program, the vertex array or the blending.
-    bool Prepare(const std::shared_ptr<RenderTexture>& texture);
+    // Clears the target and draws the prepared picture; with no main camera, just the backdrop's colour.
+    void Draw(const Target& target);
 
-    // Clears the bound framebuffer, which needs 24 bits of depth, and draws into the viewport. It leaves the
-    // depth test off and premultiplied blending on.
-    void Draw();
-    // The GL texture of a prepared render texture: premultiplied, with its top row first, like an image.
-    unsigned TextureOf(const RenderTexture& texture) const;
+    // Brings the texture of a camera or a portrait up to date in `target`, which must keep its pixels. False
+    // when there was nothing new to draw. The picture lies like an image's: its top row is the first.
+    bool Refresh(const TexturePtr& texture, const Target& target);
 
 private:
     struct State;
     std::unique_ptr<State> _state;
 };
 
-}  // namespace desktop
+}  // namespace desktop::gl
