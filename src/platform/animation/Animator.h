@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/animation/Placement.h"
 #include "platform/graphics/Visual.h"
-
-struct Animation;
-struct AnimationState;
 
 // A component that hears the clip events of the animator on its own object.
 class AnimationListener {
@@ -53,24 +52,23 @@ private:
         float time = 0;
     };
     struct Joint {
-        size_t name;
+        size_t node;
         Object* object;
-        Vec3 position;
-        Quat rotation;
-        Vec3 scale;
+        Placement rest;
     };
 
-    void OnCreate() override;
+    void OnCreate() override { Rebind(); }
     void OnShow() override;
     void OnHide() override;
     void Pose() override;
     void Rest() override;
 
     void Step(float seconds);
-    void TakeTransition();
+    bool TakeTransition(bool isAtEnd);
     void Enter(const AnimationState* state, float fade);
     void Raise(std::string_view event) const;
-    void FindJoints(Object& object);
+    void FindJoints(const Object& parent);
+    void AddPose(Playhead playhead, float weight, std::vector<PoseOffset>& offsets) const;
 
     const Animation* _animation = nullptr;
     std::string _start;
@@ -79,7 +77,8 @@ private:
 
     Playhead _now;
     size_t _nextEvent = 0;
-    bool _hasPlayedThrough = false;
+    // Counts the states entered, which tells `Step` that an event's listener has changed course.
+    uint32_t _entries = 0;
     Playhead _fading;
     float _fadeLength = 0;
     float _fadeLeft = 0;
@@ -87,4 +86,5 @@ private:
     // Puts this figure out of step with its neighbours in clips that raise no events.
     float _stagger = 0;
     std::vector<Joint> _joints;
+    std::optional<uint32_t> _jointsVersion;
 };

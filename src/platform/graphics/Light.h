@@ -15,12 +15,15 @@ struct Lighting {
     // Also the main camera's background. Its alpha is how much it covers at the end of its range.
     Color haze{0.125f, 0.145f, 0.3f, 0};
     Vec2 hazeRange{55, 110};
+
+    // A plain light for showing off a model, from over the left shoulder of a viewer who is turned that way.
+    static Lighting OverShoulder(Quat viewer) { return {.toSun = viewer * Vec3{-0.45f, 0.55f, -0.7f}}; }
 };
 
 // Lights what the cameras of its layer see. Each map brings its own; the one shown last holds.
 class Light : public Component {
 public:
-    // A camera without a light gets a plain one from over its left shoulder.
+    // A camera without a light gets a plain one.
     static Lighting For(const Camera& camera);
 
     void Bind(Binder& bind) override;

@@ -8,6 +8,8 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector.h"
 
+class Binder;
+
 // "2", or "1 3" for any number between.
 struct FloatRange {
     float min = 0, max = 0;
@@ -37,6 +39,14 @@ enum class ParticleFacing { CAMERA, GROUND, FLIGHT };
 
 // The attributes of <Particles>; docs/models.md explains each.
 struct ParticleRecipe {
+    // `age` is the share of its life that a particle has behind it.
+    float SizeAt(float age) const;
+    Color ColorAt(float age) const;
+
+    // The attributes that trails have too, and the rest.
+    void BindLook(Binder& bind);
+    void BindEmission(Binder& bind);
+
     int burst = 0;
     float rate = 0;
     float delay = 0;

@@ -33,6 +33,9 @@ protected:
     void OnShow() override;
     void OnHide() override;
 
+    // Sizes and speeds follow the object's scale.
+    float WorldScale() const { return Owner().World().right.Length(); }
+
     ParticleRecipe _recipe;
 
 private:
@@ -50,14 +53,15 @@ private:
     void Draw(SceneBuilder& scene) override;
 
     void Begin();
+    void End();
     void CatchUp();
     void Emit(double birth, Vec3 position);
     void DrawParticle(SceneBuilder& scene, const Particle& particle) const;
 
     bool _playOnShow = true;
-    bool _playing = false;
     double _startTime = 0;
     double _stopTime = 0;
+    bool _burstIsDue = false;
     // Up to when particles have been made, and where the emitter was then.
     double _madeUntil = 0;
     Vec3 _lastPosition;

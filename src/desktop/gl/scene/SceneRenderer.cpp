@@ -1,0 +1,63 @@
+#include "desktop/gl/scene/SceneRenderer.h"
+
+#include <map>
+
+#include "desktop/gl/scene/GeometryPainter.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Portrait.h"
+#include "platform/graphics/SceneBuilder.h"
+
+namespace desktop::gl {
+
+struct SceneRenderer::State {
+    // Takes `next` as what is shown from now on, and tells whether that is news.
+    bool Adopt(SceneGeometry& shown) {
+        if (next == shown) return false;
+        std::swap(next, shown);
+        return true;
+    }
+
+    GeometryPainter painter;
+    SceneGeometry next;
+    SceneGeometry screen;
+    // What each texture holds. A portrait's entry stays empty: it only says that the portrait is drawn.
+    std::map<std::weak_ptr<const Texture>, SceneGeometry, std::owner_less<>> textures;
+};
+
+SceneRenderer::SceneRenderer() : _state(std::make_unique<State>()) {}
+
+SceneRenderer::~SceneRenderer() = default;
+
+bool SceneRenderer::Prepare() {
+    std::erase_if(_state->textures, [](const auto& entry) { return entry.first.expired(); });
+    if (const Camera* camera = Camera::Main()) {
+        SceneBuilder::Build(*camera, _state->next);
+    } else {
+        _state->next.Clear();
+        _state->next.background = Lighting().haze.WithAlpha(1);
+    }
+    return _state->Adopt(_state->screen);
+}
+
+void SceneRenderer::Draw(const Target& target) {
+    _state->painter.Paint(_state->screen, target, GeometryPainter::RowOrder::BOTTOM_FIRST);
+}
+
+bool SceneRenderer::Refresh(const TexturePtr& texture, const Target& target) {
+    const auto [entry, isNew] = _state->textures.try_emplace(texture);
+    if (texture->source == Texture::Source::PORTRAIT) {
+        if (!isNew) return false;
+        BuildPortrait(texture->path, texture->Size(), _state->next);
+        _state->painter.Paint(_state->next, target, GeometryPainter::RowOrder::TOP_FIRST);
+        return true;
+    }
+
+    const Camera* camera = Camera::Drawing(*texture);
+    if (!camera) return false;
+    SceneBuilder::Build(*camera, _state->next);
+    if (!_state->Adopt(entry->second)) return false;
+    _state->painter.Paint(entry->second, target, GeometryPainter::RowOrder::TOP_FIRST);
+    return true;
+}
+
+}  // namespace desktop::gl

@@ -1,0 +1,215 @@
+#include "platform/graphics/SceneBuilder.h"
+
+#include "platform/graphics/Camera.h"
+
+namespace {
+
+// Outlines grow with the size at which a shape is shown, within these widths in pixels.
+constexpr float OUTLINE_PER_UNIT = 0.022f;
+constexpr float THINNEST_OUTLINE = 1.1f, THICKEST_OUTLINE = 3;
+// Parts with a smaller radius in pixels would be all outline.
+constexpr float SMALLEST_OUTLINED = 6.5f;
+// Lines are drawn this many of their own widths nearer than they are, clear of the surface that they lie on.
+constexpr float LINE_LIFT = 2.2f;
+// What outlines darken toward: the interface's ink.
+constexpr PackedColor INK = 0xFF3A1F1B;
+
+Vec3 Rgb(Color color) {
+    return {color.r, color.g, color.b};
+}
+
+PackedColor Pack(Vec3 rgb, float alpha) {
+    const auto byte = [](float part) { return static_cast<uint32_t>(static_cast<int>(std::min(part, 1.0f) * 255)); };
+    return byte(rgb.x) | byte(rgb.y) << 8 | byte(rgb.z) << 16 | byte(alpha) << 24;
+}
+
+// `share` runs from 0 to 256. Two channels at a time fit into one word.
+PackedColor Mix(PackedColor from, PackedColor to, uint32_t share) {
+    constexpr uint32_t PAIR = 0x00FF00FF;
+    const auto mix = [&](uint32_t a, uint32_t b) { return ((a & PAIR) * (256 - share) + (b & PAIR) * share) >> 8 & PAIR; };
+    return mix(from, to) | mix(from >> 8, to >> 8) << 8;
+}
+
+void AddQuad(Triangles<StampVertex>& layer, const std::array<StampVertex, 4>& corners) {
+    const auto first = static_cast<uint32_t>(layer.vertices.size());
+    layer.vertices.insert(layer.vertices.end(), corners.begin(), corners.end());
+    layer.indices.insert(layer.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+}  // namespace
+
+void SceneBuilder::Build(const Camera& camera, SceneGeometry& geometry) {
+    const Lighting lighting = Light::For(camera);
+    SceneBuilder scene({camera.View(), camera.ViewSize(), camera.FocalLength()}, lighting, geometry);
+    if (!camera.Target()) geometry.background = lighting.haze.WithAlpha(1);
+    for (const Object* root : Object::Roots()) scene.AddTree(*root, camera.Mask());
+}
+
+SceneBuilder::SceneBuilder(const Viewpoint& viewpoint, const Lighting& lighting, SceneGeometry& geometry)
+    : _viewpoint(viewpoint),
+      _eye(viewpoint.view.Inverse()),
+      _lighting(lighting),
+      _toSun(viewpoint.view.Direction(lighting.toSun).Normalized()),
+      _up(viewpoint.view.up),
+      _geometry(geometry) {
+    geometry.Clear();
+    geometry.projection = Vec2{1 / viewpoint.size.x, 1 / viewpoint.size.y} * (2 * viewpoint.focalLength);
+}
+
+void SceneBuilder::Visit(const Object& object, Layer layer, LayerMask mask) {
+    if (!object.IsActive()) return;
+    if (object.GetLayer() != Layer::DEFAULT) layer = object.GetLayer();
+
+    const size_t first = _posed.size();
+    if (mask & MaskOf(layer)) {
+        for (const auto& component : object.Components()) {
+            auto* visual = dynamic_cast<Visual*>(component.get());
+            if (!visual || !visual->IsShown()) continue;
+            visual->Pose();
+            _posed.push_back(visual);
+        }
+        for (size_t i = first; i < _posed.size(); ++i) _posed[i]->Draw(*this);
+    }
+    for (const Object* child : object.Children()) Visit(*child, layer, mask);
+    for (; _posed.size() > first; _posed.pop_back()) _posed.back()->Rest();
+}
+
+float SceneBuilder::PixelsPerUnit(Vec3 center, float radius) const {
+    const Vec3 seen = _viewpoint.view.Point(center);
+    const float farthest = seen.z + radius;
+    if (farthest < SceneGeometry::NEAR || (std::abs(seen.x) - radius) * _geometry.projection.x > farthest ||
+        (std::abs(seen.y) - radius) * _geometry.projection.y > farthest) {
+        return 0;
+    }
+    return _viewpoint.focalLength / std::max({seen.z, radius, SceneGeometry::NEAR});
+}
+
+void SceneBuilder::AddShape(const ShapeMesh& mesh, const Affine& world, const Paint& paint, float radiusInPixels) {
+    const bool isGlass = paint.color.a < 1 || (paint.bottom && paint.bottom->a < 1);
+    const bool isGhost = paint.tint.a < 1;
+    Triangles<SolidVertex>& layer = isGlass ? _geometry.glass : isGhost ? _geometry.ghosts : _geometry.solids;
+    const Affine seen = _viewpoint.view * world;
+
+    const size_t first = layer.vertices.size();
+    layer.vertices.resize(first + mesh.vertices.size());
+    SolidVertex* const shaded = layer.vertices.data() + first;
+    Shade(mesh, seen, paint, shaded);
+    AddFacingTriangles(mesh, seen.Inverse().origin, static_cast<uint32_t>(first), layer.indices);
+
+    if (isGlass || isGhost || radiusInPixels < SMALLEST_OUTLINED) return;
+    // Without darkness the line is of the shape's own colour, and only smooths its edge.
+    const float darkness = paint.outline * (1 - paint.glow);
+    const float width = OUTLINE_PER_UNIT * _viewpoint.focalLength / std::max(seen.origin.z, SceneGeometry::NEAR);
+    AddOutline(mesh, shaded, darkness, darkness > 0 ? std::clamp(width, THINNEST_OUTLINE, THICKEST_OUTLINE) : 1);
+}
+
+// The lights are taken into the shape's own frame, which spares turning every normal.
+void SceneBuilder::Shade(const ShapeMesh& mesh, const Affine& seen, const Paint& paint, SolidVertex* out) const {
+    const Vec3 right = seen.right.Normalized(), up = seen.up.Normalized(), forward = seen.forward.Normalized();
+    const auto local = [&](Vec3 v) { return Vec3{Dot(v, right), Dot(v, up), Dot(v, forward)}; };
+    const Vec3 toSun = local(_toSun), toSky = local(_up), toEye = local(-seen.origin.Normalized());
+    const Vec3 halfway = (toSun + toEye).Normalized();
+
+    const Color top = paint.color * paint.tint, foot = paint.bottom.value_or(paint.color) * paint.tint;
+    const float lit = 1 - paint.glow;
+    const Vec3 ambient = (Rgb(_lighting.sky) + Rgb(_lighting.ground)) * (lit / 2) + Vec3::ONE * paint.glow;
+    const Vec3 skyward = (Rgb(_lighting.sky) - Rgb(_lighting.ground)) * (lit / 2);
+    const Vec3 sun = Rgb(_lighting.sun) * lit;
+    const Vec3 rim = paint.gloss > 0 ? Rgb(_lighting.rim) * lit : Vec3::ZERO;
+    const Vec3 haze = Rgb(_lighting.haze);
+    const float hazePerUnit = _lighting.haze.a / (_lighting.hazeRange.y - _lighting.hazeRange.x);
+
+    for (const ShapeMesh::Vertex& vertex : mesh.vertices) {
+        const Vec3 position = seen.Point(vertex.position);
+        // The sun reaches a little way round the back, as it does on plastic.
+        const float sunlit = std::max(Dot(vertex.normal, toSun) * 0.85f + 0.15f, 0.0f);
+        const float grazing = 1 - std::abs(Dot(vertex.normal, toEye));
+        float shine = std::max(Dot(vertex.normal, halfway), 0.0f);
+        for (int squarings = 0; squarings < 4; ++squarings) shine *= shine;
+
+        const Vec3 light = ambient + skyward * Dot(vertex.normal, toSky) + sun * sunlit +
+                           rim * (grazing * grazing * grazing);
+        const Vec3 own = Rgb(foot) + (Rgb(top) - Rgb(foot)) * vertex.height;
+        const Vec3 clear = own * light + Vec3::ONE * (shine * paint.gloss);
+        const float hazy = std::clamp((position.z - _lighting.hazeRange.x) * hazePerUnit, 0.0f, _lighting.haze.a);
+        const float alpha = foot.a + (top.a - foot.a) * vertex.height;
+        *out++ = {position, Pack((clear + (haze - clear) * hazy) * alpha, alpha)};
+    }
+}
+
+void SceneBuilder::AddFacingTriangles(const ShapeMesh& mesh, Vec3 eye, uint32_t first, std::vector<uint32_t>& indices) {
+    _facing.resize(mesh.faces.size() + 1);
+    const size_t start = indices.size();
+    indices.resize(start + 3 * mesh.faces.size());
+    uint8_t* facing = _facing.data();
+    uint32_t* out = indices.data() + start;
+    // Every face is written and only those that face the eye are kept: no branch to guess wrong.
+    for (const ShapeMesh::Face& face : mesh.faces) {
+        const bool faces = Dot(face.normal, eye) > face.distance;
+        for (int corner = 0; corner < 3; ++corner) out[corner] = first + face.corners[corner];
+        out += 3 * faces;
+        *facing++ = faces;
+    }
+    *facing = false;
+    indices.resize(static_cast<size_t>(out - indices.data()));
+}
+
+void SceneBuilder::AddOutline(const ShapeMesh& mesh, const SolidVertex* shaded, float darkness, float width) {
+    const auto share = static_cast<uint32_t>(Clamp01(darkness) * 256);
+    for (const ShapeMesh::Edge& edge : mesh.edges) {
+        if (_facing[edge.faces[0]] == _facing[edge.faces[1]]) continue;
+        const SolidVertex &from = shaded[edge.ends[0]], &to = shaded[edge.ends[1]];
+        AddSeenLine({from.position, Mix(from.color, INK, share)}, {to.position, Mix(to.color, INK, share)}, width);
+    }
+}
+
+void SceneBuilder::AddLine(Vec3 from, Vec3 to, Color color, float width) {
+    const PackedColor packed = Pack(Rgb(color) * color.a, color.a);
+    AddSeenLine({_viewpoint.view.Point(from), packed}, {_viewpoint.view.Point(to), packed}, width);
+}
+
+void SceneBuilder::AddSeenLine(SolidVertex from, SolidVertex to, float width) {
+    const Vec3 a = from.position, b = to.position;
+    if (a.z < SceneGeometry::NEAR || b.z < SceneGeometry::NEAR) return;
+    const Vec2 along{b.x * a.z - a.x * b.z, b.y * a.z - a.y * b.z};
+    const float length = along.Length();
+    if (length == 0) return;
+
+    // The cover fades over a pixel, half of it beyond the line's width.
+    const float reach = width / 2 + 0.5f;
+    const float angle = reach / _viewpoint.focalLength;
+    const Vec3 across = Vec3{-along.y, along.x, 0} * (angle / length);
+    const float lift = 1 - LINE_LIFT * angle;
+    const Vec3 nearA = a * lift, nearB = b * lift;
+    AddQuad(_geometry.outlines, {{{nearA - across * a.z, from.color, {-reach, reach}},
+                                  {nearA + across * a.z, from.color, {reach, reach}},
+                                  {nearB + across * b.z, to.color, {reach, reach}},
+                                  {nearB - across * b.z, to.color, {-reach, reach}}}});
+}
+
+std::array<StampCorner, 4> SceneBuilder::Quad(Vec3 center, Vec3 halfRight, Vec3 halfUp, Color color) {
+    return {{{center - halfRight + halfUp, {0, 0}, color},
+             {center + halfRight + halfUp, {1, 0}, color},
+             {center + halfRight - halfUp, {1, 1}, color},
+             {center - halfRight - halfUp, {0, 1}, color}}};
+}
+
+void SceneBuilder::AddParticle(Stamp stamp, const std::array<StampCorner, 4>& corners, float additive) {
+    AddStamp(_geometry.particles, stamp, corners, additive);
+}
+
+void SceneBuilder::AddMark(Stamp stamp, const std::array<StampCorner, 4>& corners) {
+    AddStamp(_geometry.marks, stamp, corners, 0);
+}
+
+void SceneBuilder::AddStamp(Triangles<StampVertex>& layer, Stamp stamp, const std::array<StampCorner, 4>& corners,
+                            float additive) const {
+    const Rect area = StampAtlas::Area(stamp);
+    std::array<StampVertex, 4> vertices;
+    std::ranges::transform(corners, vertices.begin(), [&](const StampCorner& corner) {
+        const Color color = corner.color;
+        return StampVertex{_viewpoint.view.Point(corner.position), Pack(Rgb(color) * color.a, color.a * (1 - additive)),
+                           area.Origin() + area.Size() * corner.uv};
+    });
+    AddQuad(layer, vertices);
+}

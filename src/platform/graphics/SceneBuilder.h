@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+
+#include "platform/graphics/Light.h"
+#include "platform/graphics/SceneGeometry.h"
+#include "platform/graphics/Shape.h"
+#include "platform/graphics/ShapeMesh.h"
+#include "platform/graphics/Stamp.h"
+
+// Where a picture is taken from, and its size in pixels.
+struct Viewpoint {
+    Affine view;
+    Vec2 size;
+    float focalLength = 1;
+};
+
+// One corner of a stamp, in the world. `uv` runs from 0 to 1 across the stamp.
+struct StampCorner {
+    Vec3 position;
+    Vec2 uv;
+    Color color;
+};
+
+// Walks the objects that a camera sees and turns their visuals into `SceneGeometry`.
+//
+// Placing, lighting and dropping the far sides all happen here, on the processor. Our shapes have a few dozen
+// corners each, so that is cheap; in return the whole field is six draws, a part's detail follows its size on
+// the screen, and a machine without a graphics card is handed no triangle that it would not show.
+class SceneBuilder {
+public:
+    static void Build(const Camera& camera, SceneGeometry& geometry);
+
+    // Empties `geometry`, which the calls below then fill.
+    SceneBuilder(const Viewpoint& viewpoint, const Lighting& lighting, SceneGeometry& geometry);
+    void AddTree(const Object& root, LayerMask mask = ALL_LAYERS) { Visit(root, Layer::DEFAULT, mask); }
+
+    // For visuals.
+
+    // The camera's axes in the world.
+    const Affine& Eye() const { return _eye; }
+    // How large a ball appears at its nearest; 0 when it is out of sight.
+    float PixelsPerUnit(Vec3 center, float radius) const;
+
+    void AddShape(const ShapeMesh& mesh, const Affine& world, const Paint& paint, float radiusInPixels);
+    // `additive` runs from covering what lies behind (0) to only adding light to it (1).
+    void AddParticle(Stamp stamp, const std::array<StampCorner, 4>& corners, float additive);
+    void AddMark(Stamp stamp, const std::array<StampCorner, 4>& corners);
+    // A smooth line, `width` pixels wide.
+    void AddLine(Vec3 from, Vec3 to, Color color, float width);
+
+    static std::array<StampCorner, 4> Quad(Vec3 center, Vec3 halfRight, Vec3 halfUp, Color color);
+
+private:
+    void Visit(const Object& object, Layer layer, LayerMask mask);
+
+    void Shade(const ShapeMesh& mesh, const Affine& seen, const Paint& paint, SolidVertex* out) const;
+    void AddFacingTriangles(const ShapeMesh& mesh, Vec3 eye, uint32_t first, std::vector<uint32_t>& indices);
+    void AddOutline(const ShapeMesh& mesh, const SolidVertex* shaded, float darkness, float width);
+    void AddSeenLine(SolidVertex from, SolidVertex to, float width);
+    void AddStamp(Triangles<StampVertex>& layer, Stamp stamp, const std::array<StampCorner, 4>& corners,
+                  float additive) const;
+
+    const Viewpoint _viewpoint;
+    const Affine _eye;
+    const Lighting _lighting;
+    // In the camera's frame.
+    const Vec3 _toSun;
+    const Vec3 _up;
+    SceneGeometry& _geometry;
+
+    // The visuals of the objects from the root down to the one being visited.
+    std::vector<Visual*> _posed;
+    // For each face of the shape being added, whether it faces the eye.
+    std::vector<uint8_t> _facing;
+};
