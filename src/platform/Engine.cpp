@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/animation/Animator.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Input.h"
@@ -34,6 +35,7 @@ void Engine::Step(float seconds) {
     ComponentRunner::Update();
     SequenceRunner::Step();
 
+    Animator::StepAll();
     Navigation::Step();
     Physics::Step();
     ComponentRunner::LateUpdate();

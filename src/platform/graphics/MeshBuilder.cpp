@@ -28,7 +28,8 @@ void FindEdges(ShapeMesh& mesh) {
             const uint16_t from = mesh.faces[face].corners[side];
             const uint16_t to = mesh.faces[face].corners[(side + 1) % 3];
             const Key a = PlaceKey(mesh.vertices[from].position), b = PlaceKey(mesh.vertices[to].position);
-            const auto [entry, isNew] = known.try_emplace({std::min(a, b), std::max(a, b)}, mesh.edges.size());
+            const auto [entry, isNew] =
+                known.try_emplace({std::min(a, b), std::max(a, b)}, mesh.edges.size());
             if (isNew) {
                 mesh.edges.push_back({{from, to}, {face, noFace}});
             } else {
@@ -62,7 +63,7 @@ void MeshBuilder::Polygon(std::vector<Vec3> outline, Vec3 normal) {
             continue;
         }
         Triangle({a, normal}, {b, normal}, {c, normal});
-        outline.erase(outline.begin() + static_cast<ptrdiff_t>(tip));
+        outline.erase(outline.begin() + static_cast<std::ptrdiff_t>(tip));
         tip = 0;
     }
 }

@@ -20,13 +20,22 @@ SliceBorder ReadBorder(std::string_view path) {
     return {margin(0), margin(1), margin(2), margin(3)};
 }
 
+// A hero's portrait is no file: it is drawn from the model of the same name.
+TexturePtr LoadTexture(std::string_view path) {
+    constexpr std::string_view PORTRAITS = "Image/Character/";
+    constexpr int PORTRAIT_SIZE = 256;
+    if (!path.starts_with(PORTRAITS)) return Texture::Load(path);
+    const std::string model = "Object/Hero/" + std::string(path.substr(PORTRAITS.size()));
+    return Resources::Exists(model, ".xml") ? Texture::ForPortrait(model, PORTRAIT_SIZE, PORTRAIT_SIZE)
+                                            : nullptr;
+}
+
 }  // namespace
 
 const Sprite* Sprite::Load(std::string_view path) {
     auto found = Sprites().find(path);
     if (found == Sprites().end())
-        found =
-            Sprites().emplace(path, Sprite{std::string(path), Texture::Load(path), ReadBorder(path)}).first;
+        found = Sprites().emplace(path, Sprite{std::string(path), LoadTexture(path), ReadBorder(path)}).first;
     return found->second.texture ? &found->second : nullptr;
 }
 
