@@ -16,6 +16,9 @@ public:
     // The camera's kick at a merge.
     static void StartMergeCamera();
 
+    // Returns everything on the field to the pools; nothing while no play scene is open.
+    static void ReleaseSceneAll();
+
     // The process is quitting or restarting.
     static bool GetExit() { return _exit; }
     static void SetExit(bool value) { _exit = value; }
