@@ -2,18 +2,14 @@
 
 #include "battle/projectiles/Payload.h"
 
-class Trigger;
-
 // The patch of ground that a REGION weapon leaves behind, which hits every enemy that steps into it. It sits
-// on the weapon's end effect, beside a trigger of radius 1.5, and returns itself to its pool.
+// on the weapon's end effect, which is drawn with a radius of 1.5, and returns itself to its pool.
 class AttackRegion : public Component {
 public:
     void Initialize(Unit* owner, const WeaponData& weapon, float power);
 
 private:
-    void OnCreate() override;
-    void OnHide() override;
+    void OnHide() override { _payload = {}; }
 
-    Trigger* _trigger = nullptr;
     Payload _payload;
 };

@@ -17,7 +17,7 @@ class Bullet : public Component {
 public:
     // The two templates.
     static constexpr std::string_view SHOT = "Object/Bullet";
-    static constexpr std::string_view GRENADE = "Object/Bullet_Grenade";
+    static constexpr std::string_view LOBBED = "Object/Bullet_Grenade";
 
     // Takes one from its pool, for `Initialize`.
     static Bullet& Take(std::string_view path, Vec3 position);

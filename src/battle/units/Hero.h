@@ -56,7 +56,6 @@ private:
     void EnterStatus();
     void MoveToOrigin();
     void FadeBadge();
-    void RunFireClock();
     void SearchTarget();
     Unit* BossInRange() const;
     void TurnWeapon();
@@ -65,6 +64,7 @@ private:
     void MountWeapon();
     void SetSpraying(bool spraying);
     bool FiresContinuously() const;
+    void RunFireClock();
     void ShootAll();
     void Shot(const Object& shootPoint);
     Vec3 GetAimPoint(const Object& shootPoint) const;

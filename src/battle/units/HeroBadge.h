@@ -15,7 +15,7 @@ public:
     void Bind(Binder& bind) override;
 
 private:
-    Image* _notiSlot = nullptr;
+    Widget* _notiSlot = nullptr;
     Text* _notiTxt = nullptr;
     Image* _notiStar = nullptr;
 };

@@ -17,8 +17,7 @@ public:
     // Where to stand, coming from `from`, to be just within `reach` of `target`:
     static Vec3 ApproachPoint(Vec3 from, Vec3 target, float reach);
 
-    // False for an unknown id.
-    bool Initialize(std::string_view id);
+    void Initialize(std::string_view id);
     // Falls over without dying, as zombies do under the bombardment of a dash or a return.
     void PlayDeath() const;
 

@@ -1,0 +1,5 @@
+#include "battle/PlayManager.h"
+
+void PlayManager::Initialize() {
+    FindOrCreateManager<PlayManager>("PlayManager");
+}
