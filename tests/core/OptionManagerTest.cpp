@@ -1,0 +1,72 @@
+#include "core/OptionManager.h"
+#include "core/Util.h"
+#include "core/text/StringManager.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class Options : public EngineTest {
+protected:
+    static void ExpectDefaults() {
+        EXPECT_TRUE(OptionManager::GetEnableBGM() && OptionManager::GetEnableEffect() &&
+                    OptionManager::GetEnableAttack() && OptionManager::GetEnableVibration());
+        EXPECT_FALSE(OptionManager::GetEnableGraphic() || OptionManager::GetAcceted());
+        EXPECT_EQ(OptionManager::GetPowerSave(), 300);
+    }
+};
+
+TEST_F(Options, AFirstStartHasTheDefaultsAndTheDevicesLanguage) {
+    _device.EditFacts().language = SystemLanguage::THAI;
+    OptionManager::Initialize();
+    ExpectDefaults();
+    EXPECT_EQ(OptionManager::GetLanguage(), SystemLanguage::THAI);
+
+    _device.EditFacts().language = SystemLanguage::UNKNOWN;
+    OptionManager::Initialize();
+    EXPECT_EQ(OptionManager::GetLanguage(), SystemLanguage::ENGLISH);
+}
+
+TEST_F(Options, AreSavedWithTheLanguageOnDisplayAndLoadedAgain) {
+    OptionManager::EnableAttack(false);
+    OptionManager::EnableGraphic(true);
+    StringManager::SetLanguage(SystemLanguage::KOREAN);
+    ASSERT_TRUE(OptionManager::Save());
+    EXPECT_EQ(Util::ReadStringFromFile("oopt.dat"),
+              R"(<option bgm="true" attack="false" effect="true" graphic="true" vibration="true" )"
+              R"(accept="false" power_save="300" lang="23" />)");
+
+    OptionManager::EnableAttack(true);
+    OptionManager::EnableGraphic(false);
+    OptionManager::Initialize();
+    EXPECT_FALSE(OptionManager::GetEnableAttack());
+    EXPECT_EQ(_device.targetFrameRate, 30);
+    EXPECT_EQ(OptionManager::GetLanguage(), SystemLanguage::KOREAN);
+}
+
+TEST_F(Options, WhatAFileLeavesOutIsOff) {
+    Util::WriteStringToFile(R"(<option effect="true" />)", "oopt.dat");
+    OptionManager::Initialize();
+    EXPECT_TRUE(OptionManager::GetEnableEffect());
+    EXPECT_FALSE(OptionManager::GetEnableBGM());
+    EXPECT_EQ(OptionManager::GetPowerSave(), 0);
+    EXPECT_EQ(OptionManager::GetLanguage(), SystemLanguage::ENGLISH);
+}
+
+TEST_F(Options, ADamagedFileGivesTheDefaults) {
+    for (const char* text : {R"(<option bgm="false" power_save="3)", R"(<option bgm="false" lang="1o" />)",
+                             R"(<option power_save="nan" />)", "<optjon />", "plain words"}) {
+        SCOPED_TRACE(text);
+        Util::WriteStringToFile(text, "oopt.dat");
+        OptionManager::Initialize();
+        ExpectDefaults();
+    }
+
+    ASSERT_TRUE(OptionManager::Save());
+    std::string& file = _files.files.at("/player/oopt.dat");
+    for (; !file.empty(); file.pop_back()) {
+        OptionManager::Initialize();
+        ExpectDefaults();
+    }
+}
+
+}  // namespace
