@@ -47,7 +47,7 @@ TextureCache::Entry& TextureCache::EntryOf(const TexturePtr& texture) {
     Entry& entry = _entries[texture.get()];
     if (entry.owner) return entry;
 
-    if (texture->source == Texture::Source::CAMERA || texture->source == Texture::Source::PORTRAIT) {
+    if (texture->IsDrawnInto()) {
         entry.framebuffer.emplace(texture->width, texture->height);
     } else {
         Bitmap bitmap = ReadBitmap(*texture);

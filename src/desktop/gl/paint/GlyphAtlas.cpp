@@ -1,0 +1,58 @@
+#include "desktop/gl/paint/GlyphAtlas.h"
+
+#include "desktop/text/DistanceField.h"
+
+namespace desktop::gl {
+namespace {
+
+constexpr int PAGE_SIZE = 1024;
+constexpr size_t MOST_PAGES = 8;
+
+// A field that is enlarged much has blunt corners, so big letters get a finer one.
+constexpr int COARSE_SIZE = 48;
+constexpr int FINE_SIZE = 96;
+constexpr float LARGEST_COARSE_TEXT = 56;
+
+}  // namespace
+
+const GlyphAtlas::Entry& GlyphAtlas::Find(const ShapedText::Glyph& glyph, float pixelSize) {
+    const bool fine = pixelSize > LARGEST_COARSE_TEXT;
+    const auto [entry, isNew] = _entries.try_emplace((uint64_t{glyph.face} * 2 + fine) << 32 | glyph.index);
+    if (isNew) entry->second = Add(glyph, fine ? FINE_SIZE : COARSE_SIZE);
+    return entry->second;
+}
+
+void GlyphAtlas::Sweep() {
+    if (_pages.size() <= MOST_PAGES) return;
+    _entries.clear();
+    _pages.clear();
+}
+
+GlyphAtlas::Entry GlyphAtlas::Add(const ShapedText::Glyph& glyph, int fontSize) {
+    const DistanceField field = _shaper.FieldOf(glyph, fontSize);
+    if (field.width == 0 || field.width > PAGE_SIZE) return {};
+
+    if (_rowWidth + field.width > PAGE_SIZE) {
+        _rowTop += _rowHeight;
+        _rowHeight = _rowWidth = 0;
+    }
+    if (_pages.empty() || _rowTop + field.height > PAGE_SIZE) {
+        _pages.emplace_back(PAGE_SIZE, PAGE_SIZE, GL_R8, std::vector<uint8_t>(PAGE_SIZE * PAGE_SIZE).data());
+        _rowTop = _rowHeight = _rowWidth = 0;
+    }
+    _pages.back().Bind();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, _rowWidth, _rowTop, field.width, field.height, GL_RED, GL_UNSIGNED_BYTE,
+                    field.distances.data());
+
+    const auto rectIn = [&](int unit, int x, int y) {
+        const float scale = 1 / float(unit);
+        return Rect{float(x) * scale, float(y) * scale, float(field.width) * scale, float(field.height) * scale};
+    };
+    const Entry entry{_pages.back().Id(), rectIn(fontSize, field.left, field.top),
+                      rectIn(PAGE_SIZE, _rowWidth, _rowTop)};
+    _rowWidth += field.width;
+    _rowHeight = std::max(_rowHeight, field.height);
+    return entry;
+}
+
+}  // namespace desktop::gl
