@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/render/DrawList2D.h"
+
+namespace desktop {
+
+// Draws the game without a display, at the size of the device's screen. The GL context is made at the
+// first picture, so a run that takes none needs no graphics driver.
+class OffscreenView {
+public:
+    OffscreenView();
+    ~OffscreenView();
+
+    // Draws the frame, as the window would, and waits until it is done. False when it was unchanged.
+    bool Draw();
+    // The same with a list of one's own in place of the interface.
+    bool Draw(const DrawList2D& overlay);
+    // What was drawn last.
+    Bitmap ReadPixels() const;
+
+    // Draws the frame into a PNG file. Throws when it cannot.
+    void Save(const std::string& file);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> _parts;
+    DrawList2D _overlay;
+};
+
+}  // namespace desktop
