@@ -2,9 +2,10 @@
 #include <memory>
 
 #include <librsvg/rsvg.h>
+#include <pugixml.hpp>
 
 #include "bake/Steps.h"
-#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 
 namespace bake {
 namespace {
@@ -37,8 +38,8 @@ std::string Render(const Source& source) {
     rsvg_handle_get_intrinsic_dimensions(drawing.get(), nullptr, nullptr, nullptr, nullptr, &hasViewBox, &viewBox);
     if (!hasViewBox) Fail(source, "the picture needs a viewBox, which gives its size");
 
-    const RsvgRectangle area{0, 0, std::round(viewBox.width * Sprite::BAKED_DENSITY),
-                             std::round(viewBox.height * Sprite::BAKED_DENSITY)};
+    const RsvgRectangle area{0, 0, std::round(viewBox.width * Texture::BAKED_DENSITY),
+                             std::round(viewBox.height * Texture::BAKED_DENSITY)};
     const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(area.width), int(area.height)),
                           cairo_surface_destroy);
     const Canvas canvas(cairo_create(surface.get()), cairo_destroy);
@@ -46,12 +47,21 @@ std::string Render(const Source& source) {
     return EncodePng(surface.get());
 }
 
+std::string BorderOf(const Source& source) {
+    pugi::xml_document document;
+    document.load_file(source.file.c_str());
+    return document.document_element().attribute("data-border").value();
+}
+
 }  // namespace
 
 void RenderPictures(Oven& oven) {
     for (const auto& [folder, prefix] : {std::pair{"icons", "Image/Icon/"}, {"images", "Image/"}}) {
-        for (const Source& source : oven.Sources(folder, ".svg", prefix))
+        for (const Source& source : oven.Sources(folder, ".svg", prefix)) {
             oven.Bake(source.resource + ".png", {source}, [&] { return Render(source); });
+            if (const std::string border = BorderOf(source); !border.empty())
+                oven.Bake(source.resource + ".border", {source}, [&] { return border; });
+        }
     }
 }
 

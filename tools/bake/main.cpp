@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     try {
         bake::Oven oven(argv[1], argv[2]);
         bake::CopyPlainFiles(oven);
+        bake::RenderPictures(oven);
         bake::SynthesiseSounds(oven);
         bake::BakeGameData(oven);
         oven.RemoveLeftovers();

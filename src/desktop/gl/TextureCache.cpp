@@ -1,5 +1,6 @@
 #include "desktop/gl/TextureCache.h"
 
+#include "desktop/gl/scene/SceneRenderer.h"
 #include "platform/Resources.h"
 #include "platform/base/Log.h"
 
@@ -7,7 +8,7 @@ namespace desktop::gl {
 namespace {
 
 Bitmap ReadBitmap(const Texture& texture) {
-    if (texture.source == Texture::Source::BITMAP) return texture.bitmap;
+    if (texture.path.empty()) return texture.bitmap;
     if (auto bitmap = ImageDecoder::Get().Decode(Resources::Read(texture.path, ".png").value_or("")))
         return std::move(*bitmap);
     Log::Error("the picture {} is damaged", texture.path);
@@ -26,37 +27,21 @@ void Premultiply(Bitmap& bitmap) {
 
 }  // namespace
 
-bool TextureCache::Has(const TexturePtr& texture) const {
-    return _entries.contains(texture.get());
-}
+GLuint TextureCache::NameOf(const TexturePtr& texture) {
+    if (texture->renderTexture) return _scene.TextureOf(*texture->renderTexture);
 
-const Texture2D& TextureCache::Get(const TexturePtr& texture) {
-    const Entry& entry = EntryOf(texture);
-    return entry.image ? *entry.image : entry.framebuffer->Colors();
-}
-
-const Framebuffer& TextureCache::FramebufferOf(const TexturePtr& texture) {
-    return EntryOf(texture).framebuffer.value();
+    auto image = _images.find(texture);
+    if (image == _images.end()) {
+        Bitmap bitmap = ReadBitmap(*texture);
+        Premultiply(bitmap);
+        image = _images.try_emplace(texture, bitmap.width, bitmap.height, GL_RGBA8, bitmap.pixels.data()).first;
+        image->second.MakeMipmaps();
+    }
+    return image->second.Id();
 }
 
 void TextureCache::Sweep() {
-    std::erase_if(_entries, [](const auto& entry) { return entry.second.owner.use_count() == 1; });
-}
-
-TextureCache::Entry& TextureCache::EntryOf(const TexturePtr& texture) {
-    Entry& entry = _entries[texture.get()];
-    if (entry.owner) return entry;
-
-    if (texture->IsDrawnInto()) {
-        entry.framebuffer.emplace(texture->width, texture->height);
-    } else {
-        Bitmap bitmap = ReadBitmap(*texture);
-        Premultiply(bitmap);
-        entry.image.emplace(bitmap.width, bitmap.height, GL_RGBA8, bitmap.pixels.data());
-        entry.image->MakeMipmaps();
-    }
-    entry.owner = texture;
-    return entry;
+    std::erase_if(_images, [](const auto& image) { return image.first.use_count() == 1; });
 }
 
 }  // namespace desktop::gl

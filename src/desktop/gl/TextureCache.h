@@ -1,35 +1,28 @@
 #pragma once
 
-#include <optional>
 #include <unordered_map>
 
-#include "desktop/gl/Framebuffer.h"
+#include "desktop/gl/Objects.h"
 #include "platform/render/Texture.h"
+
+namespace desktop {
+class SceneRenderer;
+}
 
 namespace desktop::gl {
 
 // The GL side of the game's textures, made at first use. Colours are multiplied by their alpha.
 class TextureCache {
 public:
-    // Whether the texture has been asked for before.
-    bool Has(const TexturePtr& texture) const;
-    const Texture2D& Get(const TexturePtr& texture);
-    // Where a camera's texture or a portrait is drawn.
-    const Framebuffer& FramebufferOf(const TexturePtr& texture);
+    explicit TextureCache(const SceneRenderer& scene) : _scene(scene) {}
 
+    GLuint NameOf(const TexturePtr& texture);
     // Frees what the game no longer holds.
     void Sweep();
 
 private:
-    struct Entry {
-        TexturePtr owner;
-        std::optional<Texture2D> image;
-        std::optional<Framebuffer> framebuffer;
-    };
-
-    Entry& EntryOf(const TexturePtr& texture);
-
-    std::unordered_map<const Texture*, Entry> _entries;
+    const SceneRenderer& _scene;
+    std::unordered_map<TexturePtr, Texture2D> _images;
 };
 
 }  // namespace desktop::gl

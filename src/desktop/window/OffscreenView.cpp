@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "desktop/gl/GlRenderer.h"
-#include "desktop/media/ImageFiles.h"
 #include "desktop/window/GlWindow.h"
 #include "platform/ui/Ui.h"
 
@@ -52,11 +51,6 @@ Bitmap OffscreenView::ReadPixels() const {
         std::swap_ranges(top, top + rowSize, bottom);
     for (size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) bitmap.pixels[alpha] = 255;
     return bitmap;
-}
-
-void OffscreenView::Save(const std::string& file) {
-    Draw();
-    SavePng(ReadPixels(), file);
 }
 
 }  // namespace desktop

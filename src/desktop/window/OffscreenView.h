@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "platform/render/DrawList2D.h"
 
@@ -20,9 +19,6 @@ public:
     bool Draw(const DrawList2D& overlay);
     // What was drawn last.
     Bitmap ReadPixels() const;
-
-    // Draws the frame into a PNG file. Throws when it cannot.
-    void Save(const std::string& file);
 
 private:
     struct Parts;

@@ -3,6 +3,7 @@
 #include <map>
 #include <span>
 
+#include "desktop/gl/Framebuffer.h"
 #include "desktop/gl/TextureCache.h"
 #include "desktop/gl/paint/Batches.h"
 #include "desktop/gl/paint/GlyphAtlas.h"

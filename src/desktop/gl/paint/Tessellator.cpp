@@ -103,7 +103,7 @@ void Tessellator::AddShape(const BoxShape& box) {
 
 void Tessellator::AddShape(const ImageShape& image) {
     if (!image.texture || image.tint.a <= 0 || image.radialFill == 0 || !IsVisible(image.rect)) return;
-    Begin({image.grey ? Brush::GREY_IMAGE : Brush::IMAGE, _textures.Get(image.texture).Id()}, image.rect);
+    Begin({image.grey ? Brush::GREY_IMAGE : Brush::IMAGE, _textures.NameOf(image.texture)}, image.rect);
 
     const Vec2 size = image.texture->Size();
     const Slices across = Slice({image.rect.x, image.rect.Right()}, {image.uv.x, image.uv.Right()},
@@ -118,8 +118,7 @@ void Tessellator::AddShape(const ImageShape& image) {
     }
 }
 
-void Tessellator::AddImagePiece(const ImageShape& image, const Rect& rect, Rect uv) {
-    if (image.texture->IsDrawnInto()) uv = {uv.x, 1 - uv.y, uv.width, -uv.height};
+void Tessellator::AddImagePiece(const ImageShape& image, const Rect& rect, const Rect& uv) {
     const Polygon quad = TexturedQuad(rect, uv, {{}, {}, Premultiplied(image.tint)});
     const float turns = std::abs(image.radialFill);
     if (turns >= 1) return Emit(quad);

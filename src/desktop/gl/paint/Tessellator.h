@@ -19,7 +19,7 @@ private:
     void AddShape(const BoxShape& box);
     void AddShape(const ImageShape& image);
     void AddShape(const TextShape& text);
-    void AddImagePiece(const ImageShape& image, const Rect& rect, Rect uv);
+    void AddImagePiece(const ImageShape& image, const Rect& rect, const Rect& uv);
     // The letters with their edges moved outwards by `growth`; in their spans' colours unless they grow.
     void AddGlyphs(const TextShape& text, float growth, Color color);
 

@@ -1,0 +1,79 @@
+#include "desktop/gl/GlRenderer.h"
+
+#include <algorithm>
+
+namespace desktop {
+namespace {
+
+// Beside the screen, in a window too wide or too tall for it.
+constexpr Color MARGIN_COLOR = Color::FromBytes(0x12, 0x15, 0x29);
+constexpr int FAR_EDGE = 1 << 14;
+
+bool Covers(const DrawCommand2D& command, const Rect& screen) {
+    const auto* const box = std::get_if<BoxShape>(&command.shape);
+    if (!box || box->top.a < 1 || box->bottom.a < 1 || !command.transform.IsUpright()) return false;
+
+    const float rim = std::max(box->radius, box->outlineWidth) + box->softness;
+    const Rect opaque = command.transform.Bounds(box->rect.Inset(rim)).Intersect(command.clip);
+    const Rect pixelCentres = screen.Inset(0.49f);
+    return !box->rect.Inset(rim).IsEmpty() && opaque.Contains(pixelCentres.Origin()) &&
+           opaque.Contains(pixelCentres.Origin() + pixelCentres.Size());
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer() : _painter(_textures, dynamic_cast<const PangoShaper&>(TextShaper::Get())) {}
+
+void GlRenderer::SetTarget(const gl::Target& target) {
+    if (target != _target) ForgetLastPicture();
+    _target = target;
+}
+
+bool GlRenderer::Draw(const DrawList2D& overlay) {
+    const Rect screen{0, 0, float(_target.width), float(_target.height)};
+    const auto cover = std::find_if(overlay.commands.rbegin(), overlay.commands.rend(),
+                                    [&](const DrawCommand2D& command) { return Covers(command, screen); });
+    const bool worldShows = cover == overlay.commands.rend();
+    const std::span commands(worldShows ? overlay.commands.begin() : cover.base() - 1, overlay.commands.end());
+
+    _target.Bind();
+    bool changed = PrepareRenderTextures(commands);
+    if (worldShows) changed |= _scene.Prepare();
+    if (!changed && _lastCommands && std::ranges::equal(commands, *_lastCommands)) return false;
+
+    _target.Bind();
+    if (worldShows) _scene.Draw();
+    _painter.Paint(commands, _target);
+    ClearAroundTarget();
+
+    if (!_lastCommands) _lastCommands.emplace();
+    _lastCommands->assign(commands.begin(), commands.end());
+    _textures.Sweep();
+    return true;
+}
+
+bool GlRenderer::PrepareRenderTextures(std::span<const DrawCommand2D> commands) {
+    bool changed = false;
+    for (const DrawCommand2D& command : commands) {
+        const auto* const image = std::get_if<ImageShape>(&command.shape);
+        if (image && image->texture && image->texture->renderTexture)
+            changed |= _scene.Prepare(image->texture->renderTexture);
+    }
+    return changed;
+}
+
+void GlRenderer::ClearAroundTarget() const {
+    const auto clear = [](int x, int y, int width, int height) {
+        glScissor(x, y, width, height);
+        glClear(GL_COLOR_BUFFER_BIT);
+    };
+    glClearColor(MARGIN_COLOR.r, MARGIN_COLOR.g, MARGIN_COLOR.b, 1);
+    glEnable(GL_SCISSOR_TEST);
+    clear(0, 0, _target.x, FAR_EDGE);
+    clear(0, 0, FAR_EDGE, _target.y);
+    clear(_target.x + _target.width, 0, FAR_EDGE, FAR_EDGE);
+    clear(0, _target.y + _target.height, FAR_EDGE, FAR_EDGE);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace desktop
