@@ -7,6 +7,8 @@ namespace desktop::gl {
 void Target::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(x, y, width, height);
+    glScissor(x, y, width, height);
+    glEnable(GL_SCISSOR_TEST);
 }
 
 void DeleteFramebuffer(GLuint id) {

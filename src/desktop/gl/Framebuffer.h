@@ -10,6 +10,7 @@ struct Target {
     int x = 0, y = 0;  // From the bottom left.
     int width = 0, height = 0;
 
+    // Also confines drawing and clearing to the rectangle.
     void Bind() const;
     bool operator==(const Target&) const = default;
 };

@@ -1,6 +1,5 @@
 #include "desktop/gl/TextureCache.h"
 
-#include "desktop/gl/scene/SceneRenderer.h"
 #include "platform/Resources.h"
 #include "platform/base/Log.h"
 
@@ -8,7 +7,7 @@ namespace desktop::gl {
 namespace {
 
 Bitmap ReadBitmap(const Texture& texture) {
-    if (texture.path.empty()) return texture.bitmap;
+    if (texture.source == Texture::Source::BITMAP) return texture.bitmap;
     if (auto bitmap = ImageDecoder::Get().Decode(Resources::Read(texture.path, ".png").value_or("")))
         return std::move(*bitmap);
     Log::Error("the picture {} is damaged", texture.path);
@@ -27,21 +26,37 @@ void Premultiply(Bitmap& bitmap) {
 
 }  // namespace
 
-GLuint TextureCache::NameOf(const TexturePtr& texture) {
-    if (texture->renderTexture) return _scene.TextureOf(*texture->renderTexture);
+bool TextureCache::Has(const TexturePtr& texture) const {
+    return _entries.contains(texture.get());
+}
 
-    auto image = _images.find(texture);
-    if (image == _images.end()) {
-        Bitmap bitmap = ReadBitmap(*texture);
-        Premultiply(bitmap);
-        image = _images.try_emplace(texture, bitmap.width, bitmap.height, GL_RGBA8, bitmap.pixels.data()).first;
-        image->second.MakeMipmaps();
-    }
-    return image->second.Id();
+const Texture2D& TextureCache::Get(const TexturePtr& texture) {
+    const Entry& entry = EntryOf(texture);
+    return entry.image ? *entry.image : entry.framebuffer->Colors();
+}
+
+const Framebuffer& TextureCache::FramebufferOf(const TexturePtr& texture) {
+    return EntryOf(texture).framebuffer.value();
 }
 
 void TextureCache::Sweep() {
-    std::erase_if(_images, [](const auto& image) { return image.first.use_count() == 1; });
+    std::erase_if(_entries, [](const auto& entry) { return entry.second.owner.use_count() == 1; });
+}
+
+TextureCache::Entry& TextureCache::EntryOf(const TexturePtr& texture) {
+    Entry& entry = _entries[texture.get()];
+    if (entry.owner) return entry;
+
+    if (texture->source == Texture::Source::CAMERA || texture->source == Texture::Source::PORTRAIT) {
+        entry.framebuffer.emplace(texture->width, texture->height);
+    } else {
+        Bitmap bitmap = ReadBitmap(*texture);
+        Premultiply(bitmap);
+        entry.image.emplace(bitmap.width, bitmap.height, GL_RGBA8, bitmap.pixels.data());
+        entry.image->MakeMipmaps();
+    }
+    entry.owner = texture;
+    return entry;
 }
 
 }  // namespace desktop::gl

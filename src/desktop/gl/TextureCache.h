@@ -1,28 +1,35 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
-#include "desktop/gl/Objects.h"
+#include "desktop/gl/Framebuffer.h"
 #include "platform/render/Texture.h"
-
-namespace desktop {
-class SceneRenderer;
-}
 
 namespace desktop::gl {
 
 // The GL side of the game's textures, made at first use. Colours are multiplied by their alpha.
 class TextureCache {
 public:
-    explicit TextureCache(const SceneRenderer& scene) : _scene(scene) {}
+    // Whether the texture has been asked for before.
+    bool Has(const TexturePtr& texture) const;
+    const Texture2D& Get(const TexturePtr& texture);
+    // Where a camera's texture or a portrait is drawn.
+    const Framebuffer& FramebufferOf(const TexturePtr& texture);
 
-    GLuint NameOf(const TexturePtr& texture);
     // Frees what the game no longer holds.
     void Sweep();
 
 private:
-    const SceneRenderer& _scene;
-    std::unordered_map<TexturePtr, Texture2D> _images;
+    struct Entry {
+        TexturePtr owner;
+        std::optional<Texture2D> image;
+        std::optional<Framebuffer> framebuffer;
+    };
+
+    Entry& EntryOf(const TexturePtr& texture);
+
+    std::unordered_map<const Texture*, Entry> _entries;
 };
 
 }  // namespace desktop::gl

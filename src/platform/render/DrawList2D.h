@@ -28,7 +28,7 @@ struct ImageShape {
     Rect rect;
     Rect uv{0, 0, 1, 1};  // The part that is shown, from the top left.
     Color tint;
-    SliceBorder border;     // In the units of the texture's size,
+    SliceBorder border;     // In the texture's pixels,
     float borderScale = 1;  // each of which is drawn this large.
     // The share of a full turn that is shown, from twelve o'clock: clockwise, or anticlockwise when negative.
     float radialFill = 1;

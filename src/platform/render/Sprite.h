@@ -23,5 +23,5 @@ struct Sprite {
 
     std::string path;
     TexturePtr texture;
-    SliceBorder border;  // In the units of `Size`.
+    SliceBorder border;  // In the texture's pixels.
 };

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/base/Service.h"
-#include "platform/graphics/RenderTexture.h"
 #include "platform/math/Vector.h"
 
 // Pixels in memory: red, green, blue and straight alpha, a byte each, the top row first.
@@ -32,22 +31,28 @@ using TexturePtr = std::shared_ptr<const Texture>;
 // time that it needs them and drops them with the last pointer, so a game that is not drawn pays nothing.
 class Texture {
 public:
-    // Image resources are baked with this many pixels to each unit of their size, for large windows.
+    enum class Source {
+        RESOURCE,  // `path` is an image resource.
+        BITMAP,    // `bitmap` holds the pixels.
+        CAMERA,    // A camera draws into it every frame.
+        PORTRAIT,  // The renderer draws the model `path` into it, once.
+    };
+
+    // An image resource is baked with this many pixels to each unit of its size, for large windows.
     static constexpr float BAKED_DENSITY = 1.5f;
 
     // Null when there is no such image resource.
     static TexturePtr Load(std::string_view path);
     // Null when the bytes are no PNG or WebP picture.
     static TexturePtr Decode(std::string_view bytes);
-    // Shows what a camera draws.
-    static TexturePtr Of(std::shared_ptr<RenderTexture> target);
+    static TexturePtr ForCamera(int width, int height);
+    static TexturePtr ForPortrait(std::string path, int width, int height);
 
-    Vec2 Size() const { return size; }
+    Vec2 Size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
 
-    Vec2 size;
-
-    // One of these three is set.
+    Source source = Source::RESOURCE;
+    int width = 0;
+    int height = 0;
     std::string path;
     Bitmap bitmap;
-    std::shared_ptr<RenderTexture> renderTexture;
 };
