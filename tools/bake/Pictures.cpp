@@ -2,7 +2,6 @@
 #include <memory>
 
 #include <librsvg/rsvg.h>
-#include <pugixml.hpp>
 
 #include "bake/Steps.h"
 #include "platform/render/Texture.h"
@@ -47,21 +46,12 @@ std::string Render(const Source& source) {
     return EncodePng(surface.get());
 }
 
-std::string BorderOf(const Source& source) {
-    pugi::xml_document document;
-    document.load_file(source.file.c_str());
-    return document.document_element().attribute("data-border").value();
-}
-
 }  // namespace
 
 void RenderPictures(Oven& oven) {
     for (const auto& [folder, prefix] : {std::pair{"icons", "Image/Icon/"}, {"images", "Image/"}}) {
-        for (const Source& source : oven.Sources(folder, ".svg", prefix)) {
+        for (const Source& source : oven.Sources(folder, ".svg", prefix))
             oven.Bake(source.resource + ".png", {source}, [&] { return Render(source); });
-            if (const std::string border = BorderOf(source); !border.empty())
-                oven.Bake(source.resource + ".border", {source}, [&] { return border; });
-        }
     }
 }
 

@@ -7,7 +7,7 @@ namespace bake {
 // Templates, clips and settings are read as they are written, so that errors can name their lines.
 void CopyPlainFiles(Oven& oven);
 
-// SVG drawings become PNG files. One with data-border="left top right bottom" stretches only in its middle.
+// SVG drawings become PNG files.
 void RenderPictures(Oven& oven);
 
 // Recipes become WAV files; docs/sound.md describes them.

@@ -18,8 +18,7 @@ struct Target {
 void DeleteFramebuffer(GLuint id);
 void DeleteRenderbuffer(GLuint id);
 
-// A texture to draw into, transparent at first. Its colours are multiplied by their alpha, like those of
-// every texture, and its first row is the bottom one.
+// A texture to draw into, transparent at first. Like every texture, it has premultiplied colours.
 class Framebuffer : public Name<DeleteFramebuffer> {
 public:
     Framebuffer(int width, int height);

@@ -36,13 +36,11 @@ bool GlRenderer::Draw(const DrawList2D& overlay) {
     const bool worldShows = cover == overlay.commands.rend();
     const std::span commands(worldShows ? overlay.commands.begin() : cover.base() - 1, overlay.commands.end());
 
-    _target.Bind();
-    bool changed = PrepareRenderTextures(commands);
+    bool changed = RefreshTextures(commands);
     if (worldShows) changed |= _scene.Prepare();
     if (!changed && _lastCommands && std::ranges::equal(commands, *_lastCommands)) return false;
 
-    _target.Bind();
-    if (worldShows) _scene.Draw();
+    if (worldShows) _scene.Draw(_target);
     _painter.Paint(commands, _target);
     ClearAroundTarget();
 
@@ -52,12 +50,17 @@ bool GlRenderer::Draw(const DrawList2D& overlay) {
     return true;
 }
 
-bool GlRenderer::PrepareRenderTextures(std::span<const DrawCommand2D> commands) {
+bool GlRenderer::RefreshTextures(std::span<const DrawCommand2D> commands) {
     bool changed = false;
     for (const DrawCommand2D& command : commands) {
         const auto* const image = std::get_if<ImageShape>(&command.shape);
-        if (image && image->texture && image->texture->renderTexture)
-            changed |= _scene.Prepare(image->texture->renderTexture);
+        if (!image || !image->texture || !image->texture->IsDrawnInto()) continue;
+        if (command.transform.Bounds(image->rect).Intersect(command.clip).IsEmpty()) continue;
+
+        const gl::Framebuffer& framebuffer = _textures.FramebufferOf(image->texture);
+        if (!_scene.Refresh(image->texture, framebuffer.AsTarget())) continue;
+        if (image->texture->source == Texture::Source::PORTRAIT) framebuffer.Colors().MakeMipmaps();
+        changed = true;
     }
     return changed;
 }
@@ -68,12 +71,10 @@ void GlRenderer::ClearAroundTarget() const {
         glClear(GL_COLOR_BUFFER_BIT);
     };
     glClearColor(MARGIN_COLOR.r, MARGIN_COLOR.g, MARGIN_COLOR.b, 1);
-    glEnable(GL_SCISSOR_TEST);
     clear(0, 0, _target.x, FAR_EDGE);
     clear(0, 0, FAR_EDGE, _target.y);
     clear(_target.x + _target.width, 0, FAR_EDGE, FAR_EDGE);
     clear(0, _target.y + _target.height, FAR_EDGE, FAR_EDGE);
-    glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace desktop

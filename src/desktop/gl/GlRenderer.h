@@ -21,11 +21,11 @@ public:
     bool Draw(const DrawList2D& overlay) override;
 
 private:
-    bool PrepareRenderTextures(std::span<const DrawCommand2D> commands);
+    bool RefreshTextures(std::span<const DrawCommand2D> commands);
     void ClearAroundTarget() const;
 
-    SceneRenderer _scene;
-    gl::TextureCache _textures{_scene};
+    gl::SceneRenderer _scene;
+    gl::TextureCache _textures;
     gl::Painter _painter;
     gl::Target _target;
     std::optional<std::vector<DrawCommand2D>> _lastCommands;

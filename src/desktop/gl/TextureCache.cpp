@@ -26,10 +26,6 @@ void Premultiply(Bitmap& bitmap) {
 
 }  // namespace
 
-bool TextureCache::Has(const TexturePtr& texture) const {
-    return _entries.contains(texture.get());
-}
-
 const Texture2D& TextureCache::Get(const TexturePtr& texture) {
     const Entry& entry = EntryOf(texture);
     return entry.image ? *entry.image : entry.framebuffer->Colors();

@@ -11,8 +11,6 @@ namespace desktop::gl {
 // The GL side of the game's textures, made at first use. Colours are multiplied by their alpha.
 class TextureCache {
 public:
-    // Whether the texture has been asked for before.
-    bool Has(const TexturePtr& texture) const;
     const Texture2D& Get(const TexturePtr& texture);
     // Where a camera's texture or a portrait is drawn.
     const Framebuffer& FramebufferOf(const TexturePtr& texture);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <filesystem>
 #include <span>
 #include <unordered_map>
@@ -12,6 +13,7 @@
 #include "desktop/Owned.h"
 #include "platform/base/Log.h"
 #include "platform/headless/SilentAudio.h"
+#include "platform/math/Math.h"
 
 namespace desktop {
 namespace {
@@ -32,11 +34,15 @@ constexpr uintmax_t LARGEST_LOADED_FILE = 2'000'000;
 // Turns the whole mix down the moment that it would clip, and back up over a tenth of a second.
 class Limiter {
 public:
+    // May be called while the sound thread is in `Process`.
+    void SetVolume(float volume) { _volume = volume; }
+
     void Process(std::span<float> samples) {
+        const float volume = _volume;
         for (float& sample : samples) {
             _gain += (1 - _gain) * RECOVERY;
             if (std::abs(sample) * _gain > CEILING) _gain = CEILING / std::abs(sample);
-            sample *= _gain;
+            sample *= _gain * volume;
         }
     }
 
@@ -45,10 +51,11 @@ private:
     static constexpr float RECOVERY = 10.0f / (SAMPLE_RATE * SPEAKERS);
 
     float _gain = 1;
+    std::atomic<float> _volume = 1;
 };
 
 int MixerVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    return RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME);
 }
 
 class MixerAudio : public Audio {
@@ -111,6 +118,8 @@ public:
             Mix_HaltChannel(ChannelOf(voice));
         }
     }
+
+    void SetVolume(float volume) override { _limiter.SetVolume(Clamp01(volume)); }
 
 private:
     struct Channel {

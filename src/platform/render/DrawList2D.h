@@ -22,13 +22,20 @@ struct BoxShape {
     bool operator==(const BoxShape&) const = default;
 };
 
+// The margins of a nine-slice picture, which keep their size while its middle stretches.
+struct SliceBorder {
+    float left = 0, top = 0, right = 0, bottom = 0;
+
+    bool operator==(const SliceBorder&) const = default;
+};
+
 // A texture stretched over a rectangle.
 struct ImageShape {
     TexturePtr texture;
     Rect rect;
     Rect uv{0, 0, 1, 1};  // The part that is shown, from the top left.
     Color tint;
-    SliceBorder border;     // In the texture's pixels,
+    SliceBorder border;     // In the units of the texture's size,
     float borderScale = 1;  // each of which is drawn this large.
     // The share of a full turn that is shown, from twelve o'clock: clockwise, or anticlockwise when negative.
     float radialFill = 1;

@@ -5,13 +5,6 @@
 
 #include "platform/render/Texture.h"
 
-// The margins of a nine-slice picture, which keep their size while its middle stretches.
-struct SliceBorder {
-    float left = 0, top = 0, right = 0, bottom = 0;
-
-    bool operator==(const SliceBorder&) const = default;
-};
-
 // A named picture for the interface. There is one for each path and it lasts for good, so pointers compare.
 struct Sprite {
     // Null when there is no such picture.
@@ -23,5 +16,4 @@ struct Sprite {
 
     std::string path;
     TexturePtr texture;
-    SliceBorder border;  // In the texture's pixels.
 };

@@ -12,10 +12,10 @@ constexpr size_t PNG_WIDTH_OFFSET = 16;
 constexpr size_t PNG_HEIGHT_OFFSET = 20;
 using PngHeader = std::array<char, 24>;
 
-int ReadBigEndian(const PngHeader& header, size_t offset) {
+int ReadLength(const PngHeader& header, size_t offset) {
     uint32_t number = 0;
     for (size_t i = 0; i < 4; ++i) number = number << 8 | static_cast<uint8_t>(header[offset + i]);
-    return static_cast<int>(number);
+    return RoundToInt(static_cast<float>(number) / Texture::BAKED_DENSITY);
 }
 
 TexturePtr Make(Texture::Source source, int width, int height, std::string path = {}, Bitmap bitmap = {}) {
@@ -29,8 +29,8 @@ TexturePtr Texture::Load(std::string_view path) {
     PngHeader header{};
     std::ifstream file(Resources::FileOf(path, ".png"), std::ios::binary);
     if (!file.read(header.data(), header.size())) return nullptr;
-    return Make(Source::RESOURCE, ReadBigEndian(header, PNG_WIDTH_OFFSET),
-                ReadBigEndian(header, PNG_HEIGHT_OFFSET), std::string(path));
+    return Make(Source::RESOURCE, ReadLength(header, PNG_WIDTH_OFFSET),
+                ReadLength(header, PNG_HEIGHT_OFFSET), std::string(path));
 }
 
 TexturePtr Texture::Decode(std::string_view bytes) {

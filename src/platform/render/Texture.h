@@ -49,6 +49,7 @@ public:
     static TexturePtr ForPortrait(std::string path, int width, int height);
 
     Vec2 Size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
+    bool IsDrawnInto() const { return source == Source::CAMERA || source == Source::PORTRAIT; }
 
     Source source = Source::RESOURCE;
     int width = 0;

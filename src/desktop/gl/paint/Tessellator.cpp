@@ -103,7 +103,7 @@ void Tessellator::AddShape(const BoxShape& box) {
 
 void Tessellator::AddShape(const ImageShape& image) {
     if (!image.texture || image.tint.a <= 0 || image.radialFill == 0 || !IsVisible(image.rect)) return;
-    Begin({image.grey ? Brush::GREY_IMAGE : Brush::IMAGE, _textures.NameOf(image.texture)}, image.rect);
+    Begin({image.grey ? Brush::GREY_IMAGE : Brush::IMAGE, _textures.Get(image.texture).Id()}, image.rect);
 
     const Vec2 size = image.texture->Size();
     const Slices across = Slice({image.rect.x, image.rect.Right()}, {image.uv.x, image.uv.Right()},

@@ -1,0 +1,45 @@
+#include "core/CoreHooks.h"
+
+#include "app/hooks/Hooks.h"
+#include "battle/ObjectManager.h"
+#include "battle/PlayManager.h"
+#include "core/resources/ResourceManager.h"
+#include "platform/graphics/Camera.h"
+#include "platform/scene/Scenes.h"
+#include "screens/main/start/AcceptUI.h"
+#include "screens/main/start/StartUI.h"
+#include "state/server/ServerManager.h"
+#include "state/services/PlatformManager.h"
+
+namespace {
+
+class GameCoreHooks : public CoreHooks {
+public:
+    void InitializeUpperManagers() override {
+        PlatformManager::Initialize();
+        PlayManager::Initialize();
+        ServerManager::Initialize();
+    }
+
+    void EmptyBattlefield() override { ObjectManager::Initialize(); }
+    void LogEvent(std::string_view name) override { PlatformManager::EventLog().Log(std::string(name)); }
+
+    void AskForTerms(CloseCallback accepted) override {
+        ResourceManager::Load<AcceptUI>("UI/AcceptUI")->Initialize(std::move(accepted));
+    }
+
+    void BeginLogin(Object& startScreen) override { startScreen.Get<StartUI>()->Initialize(); }
+
+    bool IsFieldInView() override { return Scenes::Current() == "PlayScene" && Camera::Main(); }
+    void StartAutoPlay() override {}
+    void StartFastMode() override {}
+
+    void ShowMoreGames() override {}
+    bool CloseMoreGames() override { return false; }
+};
+
+}  // namespace
+
+void InstallCoreHooks() {
+    CoreHooks::Install(std::make_unique<GameCoreHooks>());
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+// A layer reaches those above it only through its hook interface. Each is implemented in one file here.
+
+void InstallCoreHooks();
+
+inline void InstallHooks() {
+    InstallCoreHooks();
+}
