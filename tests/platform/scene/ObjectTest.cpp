@@ -1,0 +1,145 @@
+#include "platform/scene/Object.h"
+
+#include "platform/Engine.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/Input.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Time.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+std::string trace;
+
+class Tracer : public Component {
+public:
+    std::function<void()> onShow, onUpdate;
+
+private:
+    void Note(const char* hook) { trace += Owner().Name() + "." + hook + " "; }
+
+    void OnCreate() override { Note("create"); }
+    void OnHide() override { Note("hide"); }
+    void Start() override { Note("start"); }
+    void OnQuit() override { Note("quit"); }
+    void OnShow() override {
+        Note("show");
+        if (onShow) onShow();
+    }
+    void Update() override {
+        Note("update");
+        if (onUpdate) onUpdate();
+    }
+};
+
+class ObjectTest : public EngineTest {
+protected:
+    static std::string Trace() { return std::exchange(trace, {}); }
+};
+
+TEST_F(ObjectTest, HooksRunInOrderAndFollowAncestors) {
+    Object& a = Object::CreateUnfinished("a");
+    a.Add<Tracer>();
+    Object::CreateUnfinished("b", &a).Add<Tracer>();
+    a.FinishBuilding();
+    EXPECT_EQ(Trace(), "a.create b.create a.show b.show ");
+
+    Step();
+    EXPECT_EQ(Trace(), "a.start b.start a.update b.update ");
+
+    a.SetActive(false);
+    Step();
+    a.SetActive(true);
+    Engine::Quit();
+    Step();
+    EXPECT_EQ(Trace(), "a.hide b.hide a.show b.show a.update b.update a.quit b.quit ");
+    EXPECT_TRUE(Engine::HasQuit());
+}
+
+TEST_F(ObjectTest, ObjectsMayBeHiddenFromInsideHooks) {
+    Object& a = Object::Create("a");
+    auto& first = a.Add<Tracer>();
+    Object::Create("b", &a).Add<Tracer>();
+    first.onUpdate = first.onShow = [&] { a.SetActive(false); };
+    Trace();
+
+    Step();
+    EXPECT_EQ(Trace(), "a.start b.start a.update a.hide b.hide ");
+    a.SetActive(true);
+    EXPECT_EQ(Trace(), "a.show a.hide ") << "the child never showed, so it hears nothing";
+}
+
+TEST_F(ObjectTest, LeavingASceneSparesWhatIsKept) {
+    Define("Scene/One", "<Object/>");
+    Object& doomed = Object::Create("doomed");
+    Object& kept = Object::Create("kept", &doomed);
+    kept.KeepAcrossScenes();
+    const Handle<Object> toDoomed = &doomed, toKept = &kept;
+
+    bool loaded = false;
+    Scenes::LoadAsync("One", [&] { loaded = true; });
+    Step();
+    EXPECT_TRUE(toDoomed && !loaded);
+    Step();
+    EXPECT_TRUE(!toDoomed && loaded);
+    EXPECT_EQ(Scenes::Current(), "One");
+    ASSERT_TRUE(toKept);
+    EXPECT_TRUE(!kept.Parent() && !kept.IsActive());
+}
+
+TEST_F(ObjectTest, PlacementFollowsTheParent) {
+    Object& parent = Object::Create("parent");
+    Object& child = Object::Create("child", &parent);
+    child.SetLocalPosition({0, 0, 1});
+    EXPECT_EQ(child.Position(), Vec3::FORWARD);
+
+    parent.SetLocalScale(Vec3::ONE * 2);
+    parent.SetLocalRotation(Quat::Euler({0, 90, 0}));
+    EXPECT_LT(Distance(child.Position(), {2, 0, 0}), 1e-5f);
+
+    child.SetPosition({1, 2, 3});
+    for (const Vec3 direction : {Vec3{0, 0, -1}, Vec3{-1, 2, -3}, Vec3{0, -1, 0}, Vec3{4, 1, 1}}) {
+        child.LookAt(child.Position() + direction);
+        EXPECT_LT(Distance(child.Forward(), direction.Normalized()), 1e-4f);
+    }
+    child.Detach();
+    EXPECT_LT(Distance(child.Position(), {1, 2, 3}), 1e-5f);
+}
+
+Sequence Count(int& steps, Object* hideAtSecond) {
+    while (true) {
+        if (++steps == 2 && hideAtSecond) hideAtSecond->SetActive(false);
+        co_yield Seconds{1};
+    }
+}
+
+TEST_F(ObjectTest, SequencesStartAtOnceFollowTheSpeedAndEndWhenHidden) {
+    Object& object = Object::Create("object");
+    auto& owner = object.Add<Component>();
+    int steps = 0;
+    const SequenceId id = owner.Run(Count(steps, nullptr));
+    EXPECT_EQ(steps, 1);
+    Time::SetSpeed(3);
+    RunFor(1.2f);
+    EXPECT_EQ(steps, 4);
+    Component::Stop(id);
+
+    steps = 0;
+    owner.Run(Count(steps, &object));
+    RunFor(1);
+    object.SetActive(true);
+    RunFor(1);
+    EXPECT_EQ(steps, 2);
+}
+
+TEST_F(ObjectTest, ATapShorterThanAFrameIsSeenGoingDownAndUp) {
+    Input::PushPress({1, 1});
+    Input::PushMove({2, 2});
+    Input::PushRelease({3, 3});
+    Step();
+    EXPECT_TRUE(Input::WasPressed() && Input::IsHeld() && Input::Pointer() == (Vec2{1, 1}));
+    Step();
+    EXPECT_TRUE(Input::WasReleased() && !Input::IsHeld() && Input::Pointer() == (Vec2{3, 3}));
+}
+
+}  // namespace

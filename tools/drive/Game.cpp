@@ -1,0 +1,65 @@
+#include "drive/Game.h"
+
+#include <filesystem>
+
+#include "app/Wiring.h"
+#include "core/text/StringManager.h"
+#include "desktop/system/PosixFileSystem.h"
+#include "platform/Engine.h"
+#include "platform/Resources.h"
+#include "platform/base/Random.h"
+#include "platform/headless/SilentAudio.h"
+#include "platform/scene/Scenes.h"
+
+namespace drive {
+namespace {
+
+DeviceFacts FactsOf(const Options& options) {
+    StringManager::Initialize();
+    DeviceFacts facts{.platform = options.handheld ? DevicePlatform::ANDROID : DevicePlatform::DESKTOP,
+                      .language = StringManager::GetLanguageType(options.language),
+                      .screenWidth = options.width,
+                      .screenHeight = options.height};
+    facts.SetHome(options.home);
+    return facts;
+}
+
+}  // namespace
+
+Game::Game(const Options& options)
+    : _clock(Clock::Install(std::make_unique<VirtualClock>())),
+      _device(Device::Install(std::make_unique<HeadlessDevice>(FactsOf(options)))) {
+    Resources::SetFolder(std::filesystem::read_symlink("/proc/self/exe").replace_filename("resources"));
+    Random::Seed(options.seed);
+    Audio::Install(std::make_unique<SilentAudio>());
+    if (!FileSystem::Install(std::make_unique<desktop::PosixFileSystem>()).MakeFolder(options.home)) {
+        throw std::runtime_error("cannot make the folder " + options.home);
+    }
+    InstallGame(options.home, options.backend);
+}
+
+void Game::Boot() {
+    if (std::exchange(_booted, true)) return;
+    Scenes::Load("StartScene");
+    Step();
+}
+
+void Game::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        _clock.Advance(FRAME);
+        Engine::Step(FRAME);
+    }
+}
+
+void Game::RunFor(float seconds) { Step(RoundToInt(seconds / FRAME)); }
+
+TemporaryFolder::TemporaryFolder() : _path(std::filesystem::temp_directory_path() / "palisade-XXXXXX") {
+    if (!mkdtemp(_path.data())) throw std::runtime_error("cannot make a folder like " + _path);
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+}
+
+}  // namespace drive

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/headless/HeadlessDevice.h"
+#include "platform/headless/VirtualClock.h"
+
+namespace drive {
+
+struct Options {
+    std::string home;
+    uint64_t seed = 1;
+    std::string language = "en";  // A code of the string table.
+    int width = 720;
+    int height = 1280;
+    bool handheld = false;
+    std::string backend;
+};
+
+// The real game with no window, on the virtual clock. A process holds one.
+class Game {
+public:
+    static constexpr float FRAME = 1.0f / 60;
+
+    explicit Game(const Options& options);
+
+    // Opens the start scene, unless that has been done.
+    void Boot();
+    bool IsBooted() const { return _booted; }
+
+    void Step(int frames = 1);
+    void RunFor(float seconds);
+    // Runs frames until `done` holds; false when it still does not after `seconds`.
+    template <class Condition>
+    bool RunUntil(float seconds, Condition done) {
+        for (int frames = RoundToInt(seconds / FRAME); frames > 0 && !done(); --frames) Step();
+        return done();
+    }
+
+    VirtualClock& GetClock() const { return _clock; }
+    HeadlessDevice& GetDevice() const { return _device; }
+
+private:
+    VirtualClock& _clock;
+    HeadlessDevice& _device;
+    bool _booted = false;
+};
+
+// A folder that is deleted with this object.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::string& Path() const { return _path; }
+
+private:
+    std::string _path;
+};
+
+}  // namespace drive
