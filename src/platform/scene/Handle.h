@@ -28,6 +28,7 @@ public:
     T* GetShown() const { return Get() && _object->IsActive() ? _target : nullptr; }
 
     T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Handle& other) const {
         return _target == other._target && _handOut == other._handOut;
