@@ -68,9 +68,15 @@ void SceneBuilder::Visit(const Object& object, Layer layer, LayerMask mask) {
             visual->Pose();
             _posed.push_back(visual);
         }
-        for (size_t i = first; i < _posed.size(); ++i) _posed[i]->Draw(*this);
     }
-    for (const Object* child : object.Children()) Visit(*child, layer, mask);
+    bool showsChildren = true;
+    for (size_t i = first; i < _posed.size(); ++i) {
+        _posed[i]->Draw(*this);
+        showsChildren &= _posed[i]->ShowsChildren(*this);
+    }
+    if (showsChildren) {
+        for (const Object* child : object.Children()) Visit(*child, layer, mask);
+    }
     for (; _posed.size() > first; _posed.pop_back()) _posed.back()->Rest();
 }
 

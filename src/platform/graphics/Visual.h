@@ -18,4 +18,5 @@ private:
     virtual void Rest() {}
 
     virtual void Draw(SceneBuilder&) {}
+    virtual bool ShowsChildren(const SceneBuilder&) const { return true; }
 };
