@@ -1,6 +1,7 @@
 #include "platform/animation/Animator.h"
 
 #include "platform/Engine.h"
+#include "platform/base/Strings.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/SceneBuilder.h"
 #include "platform/scene/Time.h"
