@@ -41,8 +41,7 @@ std::string ShortName(const std::string& path) {
 
 SceneGeometry Shoot(const Object& subject, Ball ball, Vec3 angles, Vec2 size) {
     const Quat turn = Quat::Euler(angles);
-    const Vec3 eye = ball.center - turn * Vec3::FORWARD * (DISTANCE * ball.radius);
-    const Viewpoint viewpoint{Affine::From(eye, turn, Vec3::ONE).Inverse(), size, size.y / 2 * DISTANCE};
+    const Viewpoint viewpoint = Viewpoint::Facing(ball.center, turn, 2 * ball.radius, DISTANCE / 2, size);
     SceneGeometry geometry;
     SceneBuilder(viewpoint, angles == BEHIND ? Lighting() : Lighting::OverShoulder(turn), geometry).AddTree(subject);
     geometry.background = angles == BEHIND ? ROAD : CARD;

@@ -7,17 +7,17 @@ class Camera;
 
 // One sun, the light of the sky and of the ground, and the haze that far things fade into.
 struct Lighting {
-    Vec3 toSun{-0.5f, 0.75f, -0.45f};
-    Color sun{0.50f, 0.45f, 0.33f};
-    Color sky{0.62f, 0.66f, 0.76f};
-    Color ground{0.50f, 0.46f, 0.56f};
+    Vec3 toSun{-0.42f, 0.66f, -0.62f};
+    Color sun{0.47f, 0.42f, 0.30f};
+    Color sky{0.68f, 0.72f, 0.81f};
+    Color ground{0.64f, 0.57f, 0.64f};
     Color rim{0.30f, 0.30f, 0.28f};
     // Also the main camera's background. Its alpha is how much it covers at the end of its range.
     Color haze{0.125f, 0.145f, 0.3f, 0};
     Vec2 hazeRange{55, 110};
 
-    // A plain light for showing off a model, from over the left shoulder of a viewer who is turned that way.
-    static Lighting OverShoulder(Quat viewer) { return {.toSun = viewer * Vec3{-0.45f, 0.55f, -0.7f}}; }
+    // A plain light for showing off a model, from over the right shoulder of a viewer who is turned that way.
+    static Lighting OverShoulder(Quat viewer) { return {.toSun = viewer * Vec3{0.4f, 0.5f, -0.77f}}; }
 };
 
 // Lights what the cameras of its layer see. Each map brings its own; the one shown last holds.

@@ -104,6 +104,7 @@ ShapeMesh MeshBuilder::Finish() const {
         };
         mesh.faces.push_back({normal, Dot(normal, a.position), {add(a), add(b), add(c)}});
     }
+    mesh.isFlat = _form.size.y == 0;
     FindEdges(mesh);
     return mesh;
 }

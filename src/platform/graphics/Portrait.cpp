@@ -23,8 +23,7 @@ void BuildPortrait(std::string_view modelPath, Vec2 size, SceneGeometry& geometr
     const Affine frame = marked ? marked->World() : Affine::From(Vec3::UP, {}, Vec3::ONE * 2.4f);
 
     const Quat turn = Quat::Euler(VIEW_ANGLES);
-    const Vec3 eye = frame.origin - turn * Vec3::FORWARD * (DISTANCE * frame.up.Length());
-    const Viewpoint viewpoint{Affine::From(eye, turn, Vec3::ONE).Inverse(), size, size.y * DISTANCE};
+    const Viewpoint viewpoint = Viewpoint::Facing(frame.origin, turn, frame.up.Length(), DISTANCE, size);
     SceneBuilder(viewpoint, Lighting::OverShoulder(turn), geometry).AddTree(model);
     geometry.marks = {};
     model.Destroy();

@@ -4,9 +4,8 @@
 
 namespace {
 
-// Outlines grow with the size at which a shape is shown, within these widths in pixels.
-constexpr float OUTLINE_PER_UNIT = 0.022f;
-constexpr float THINNEST_OUTLINE = 1.1f, THICKEST_OUTLINE = 3;
+// Outlines grow with the square root of the pixels that a unit covers: fine on the field, firm in a close-up.
+constexpr float OUTLINE_GROWTH = 0.17f;
 // Parts with a smaller radius in pixels would be all outline.
 constexpr float SMALLEST_OUTLINED = 6.5f;
 // Lines are drawn this many of their own widths nearer than they are, clear of the surface that they lie on.
@@ -38,9 +37,14 @@ void AddQuad(Triangles<StampVertex>& layer, const std::array<StampVertex, 4>& co
 
 }  // namespace
 
-void SceneBuilder::Build(const Camera& camera, SceneGeometry& geometry) {
+Viewpoint Viewpoint::Facing(Vec3 center, Quat turn, float height, float distance, Vec2 size) {
+    const Vec3 eye = center - turn * Vec3::FORWARD * (distance * height);
+    return {Affine::From(eye, turn, Vec3::ONE).Inverse(), size, size.y * distance};
+}
+
+void SceneBuilder::Build(const Camera& camera, SceneGeometry& geometry, float magnification) {
     const Lighting lighting = Light::For(camera);
-    SceneBuilder scene({camera.View(), camera.ViewSize(), camera.FocalLength()}, lighting, geometry);
+    SceneBuilder scene({camera.View(), camera.ViewSize() * magnification, camera.FocalLength() * magnification}, lighting, geometry);
     if (!camera.Target()) geometry.background = lighting.haze.WithAlpha(1);
     for (const Object* root : Object::Roots()) scene.AddTree(*root, camera.Mask());
 }
@@ -103,10 +107,7 @@ void SceneBuilder::AddShape(const ShapeMesh& mesh, const Affine& world, const Pa
     AddFacingTriangles(mesh, seen.Inverse().origin, static_cast<uint32_t>(first), layer.indices);
 
     if (isGlass || isGhost || radiusInPixels < SMALLEST_OUTLINED) return;
-    // Without darkness the line is of the shape's own colour, and only smooths its edge.
-    const float darkness = paint.outline * (1 - paint.glow);
-    const float width = OUTLINE_PER_UNIT * _viewpoint.focalLength / std::max(seen.origin.z, SceneGeometry::NEAR);
-    AddOutline(mesh, shaded, darkness, darkness > 0 ? std::clamp(width, THINNEST_OUTLINE, THICKEST_OUTLINE) : 1);
+    AddOutline(mesh, seen, shaded, paint.outline * (1 - paint.glow));
 }
 
 // The lights are taken into the shape's own frame, which spares turning every normal.
@@ -160,12 +161,15 @@ void SceneBuilder::AddFacingTriangles(const ShapeMesh& mesh, Vec3 eye, uint32_t 
     indices.resize(static_cast<size_t>(out - indices.data()));
 }
 
-void SceneBuilder::AddOutline(const ShapeMesh& mesh, const SolidVertex* shaded, float darkness, float width) {
+// Without darkness the line is of the shape's own colour, and only smooths its edge.
+void SceneBuilder::AddOutline(const ShapeMesh& mesh, const Affine& seen, const SolidVertex* shaded, float darkness) {
+    const float pixelsPerUnit = _viewpoint.focalLength / std::max(seen.origin.z, SceneGeometry::NEAR);
+    const float width = darkness > 0 ? std::max(OUTLINE_GROWTH * std::sqrt(pixelsPerUnit), 1.0f) : 1;
     const auto share = static_cast<uint32_t>(Clamp01(darkness) * 256);
     for (const ShapeMesh::Edge& edge : mesh.edges) {
         if (_facing[edge.faces[0]] == _facing[edge.faces[1]]) continue;
         const SolidVertex &from = shaded[edge.ends[0]], &to = shaded[edge.ends[1]];
-        AddSeenLine({from.position, Mix(from.color, INK, share)}, {to.position, Mix(to.color, INK, share)}, width);
+        AddSeenLine({from.position, Mix(from.color, INK, share)}, {to.position, Mix(to.color, INK, share)}, width, mesh.isFlat ? &seen.up : nullptr);
     }
 }
 
@@ -174,7 +178,7 @@ void SceneBuilder::AddLine(Vec3 from, Vec3 to, Color color, float width) {
     AddSeenLine({_viewpoint.view.Point(from), packed}, {_viewpoint.view.Point(to), packed}, width);
 }
 
-void SceneBuilder::AddSeenLine(SolidVertex from, SolidVertex to, float width) {
+void SceneBuilder::AddSeenLine(SolidVertex from, SolidVertex to, float width, const Vec3* surfaceNormal) {
     const Vec3 a = from.position, b = to.position;
     if (a.z < SceneGeometry::NEAR || b.z < SceneGeometry::NEAR) return;
     const Vec2 along{b.x * a.z - a.x * b.z, b.y * a.z - a.y * b.z};
@@ -186,11 +190,20 @@ void SceneBuilder::AddSeenLine(SolidVertex from, SolidVertex to, float width) {
     const float angle = reach / _viewpoint.focalLength;
     const Vec3 across = Vec3{-along.y, along.x, 0} * (angle / length);
     const float lift = 1 - LINE_LIFT * angle;
-    const Vec3 nearA = a * lift, nearB = b * lift;
-    AddQuad(_geometry.outlines, {{{nearA - across * a.z, from.color, {-reach, reach}},
-                                  {nearA + across * a.z, from.color, {reach, reach}},
-                                  {nearB + across * b.z, to.color, {reach, reach}},
-                                  {nearB - across * b.z, to.color, {-reach, reach}}}});
+    Vec3 sideA = across * a.z, sideB = across * b.z;
+    Vec3 middleA = a * lift, middleB = b * lift;
+    if (surfaceNormal) {
+        // The edge of a marking stays in the ground, or it would show through the markings painted over it.
+        const Vec3 normal = *surfaceNormal;
+        sideA -= a * (Dot(sideA, normal) / Dot(a, normal));
+        sideB -= b * (Dot(sideB, normal) / Dot(b, normal));
+        middleA = a;
+        middleB = b;
+    }
+    AddQuad(_geometry.outlines, {{{middleA - sideA, from.color, {-reach, reach}},
+                                  {middleA + sideA, from.color, {reach, reach}},
+                                  {middleB + sideB, to.color, {reach, reach}},
+                                  {middleB - sideB, to.color, {-reach, reach}}}});
 }
 
 std::array<StampCorner, 4> SceneBuilder::Quad(Vec3 center, Vec3 halfRight, Vec3 halfUp, Color color) {

@@ -13,6 +13,9 @@ struct Viewpoint {
     Affine view;
     Vec2 size;
     float focalLength = 1;
+
+    // Turned by `turn` and looking at `center`, where the picture is `height` tall, from `distance` heights away.
+    static Viewpoint Facing(Vec3 center, Quat turn, float height, float distance, Vec2 size);
 };
 
 // One corner of a stamp, in the world. `uv` runs from 0 to 1 across the stamp.
@@ -29,7 +32,7 @@ struct StampCorner {
 // the screen, and a machine without a graphics card is handed no triangle that it would not show.
 class SceneBuilder {
 public:
-    static void Build(const Camera& camera, SceneGeometry& geometry);
+    static void Build(const Camera& camera, SceneGeometry& geometry, float magnification = 1);
 
     // Empties `geometry`, which the calls below then fill.
     SceneBuilder(const Viewpoint& viewpoint, const Lighting& lighting, SceneGeometry& geometry);
@@ -56,8 +59,8 @@ private:
 
     void Shade(const ShapeMesh& mesh, const Affine& seen, const Paint& paint, SolidVertex* out) const;
     void AddFacingTriangles(const ShapeMesh& mesh, Vec3 eye, uint32_t first, std::vector<uint32_t>& indices);
-    void AddOutline(const ShapeMesh& mesh, const SolidVertex* shaded, float darkness, float width);
-    void AddSeenLine(SolidVertex from, SolidVertex to, float width);
+    void AddOutline(const ShapeMesh& mesh, const Affine& seen, const SolidVertex* shaded, float darkness);
+    void AddSeenLine(SolidVertex from, SolidVertex to, float width, const Vec3* surfaceNormal = nullptr);
     void AddStamp(Triangles<StampVertex>& layer, Stamp stamp, const std::array<StampCorner, 4>& corners,
                   float additive) const;
 

@@ -16,14 +16,16 @@ bool RegisterKind(std::string_view tag) {
     RegisterKind<ShapeKind::CONE>("Cone"),   RegisterKind<ShapeKind::CAPSULE>("Capsule"),
     RegisterKind<ShapeKind::TORUS>("Torus"), RegisterKind<ShapeKind::WEDGE>("Wedge"),
     RegisterKind<ShapeKind::PLATE>("Plate"), RegisterKind<ShapeKind::DISC>("Disc"),
-    RegisterKind<ShapeKind::PLANE>("Plane"),
+    RegisterKind<ShapeKind::PLANE>("Plane"), RegisterKind<ShapeKind::PATCH>("Patch"),
 };
 
 // Parts whose radius covers fewer pixels than this are not worth a triangle.
 constexpr float SMALLEST_RADIUS = 0.9f;
+// At more pixels to the unit than this a model is being admired, and gets finer curves.
+constexpr float CLOSE_UP = 140;
 
 bool IsFlat(ShapeKind kind) {
-    return kind == ShapeKind::DISC || kind == ShapeKind::PLANE;
+    return kind == ShapeKind::DISC || kind == ShapeKind::PLANE || kind == ShapeKind::PATCH;
 }
 
 bool ParseSize(std::string_view text, ShapeForm& form) {
@@ -71,7 +73,7 @@ void Shape::Bind(Binder& bind) {
     bind.Value("bevel", _form.bevel);
     bind.Parsed("sides", [this](std::string_view text) { return ParseValue(text, _form.sides) && _form.sides >= 3; });
     if (_form.kind == ShapeKind::TORUS) bind.Value("arc", _form.arc);
-    if (_form.kind == ShapeKind::PLATE) {
+    if (_form.kind == ShapeKind::PLATE || _form.kind == ShapeKind::PATCH) {
         bind.Parsed("points", [this](std::string_view text) {
             return ParseValue(ReplaceAll(text, ",", " "), _form.points) && _form.points.size() >= 6 &&
                    _form.points.size() % 2 == 0;
@@ -83,13 +85,13 @@ void Shape::Draw(SceneBuilder& scene) {
     const Affine& world = Owner().World();
     const float scale = std::sqrt(std::max({world.right.SqrLength(), world.up.SqrLength(), world.forward.SqrLength()}));
     const float width = std::max(_form.taper, 1.0f);
-    // A plate's points may lie up to a whole size from its origin.
-    const float reach = _form.kind == ShapeKind::PLATE ? 1 : 0.5f;
+    // An outline's points may lie up to a whole size from its origin.
+    const float reach = _form.points.empty() ? 0.5f : 1.5f;
     const float radius = (_form.size * Vec3{width, 1, width}).Length() * reach * scale;
     const float pixelsPerUnit = scene.PixelsPerUnit(world.origin, radius);
     if (radius * pixelsPerUnit < SMALLEST_RADIUS) return;
 
-    const int detail = std::ilogb(pixelsPerUnit * scale * 1.4f);
+    const int detail = std::ilogb(pixelsPerUnit * scale * (pixelsPerUnit > CLOSE_UP ? 2.8f : 1.4f));
     if (!_mesh || detail != _meshDetail) {
         _mesh = &ShapeMesh::Of(_form, detail);
         _meshDetail = detail;

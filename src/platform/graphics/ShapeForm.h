@@ -4,7 +4,7 @@
 
 #include "platform/math/Vector.h"
 
-enum class ShapeKind { BOX, SPHERE, DOME, CYLINDER, CONE, CAPSULE, TORUS, WEDGE, PLATE, DISC, PLANE };
+enum class ShapeKind { BOX, SPHERE, DOME, CYLINDER, CONE, CAPSULE, TORUS, WEDGE, PLATE, DISC, PLANE, PATCH };
 
 // All that decides a shape's triangles. Shapes of equal form share their meshes.
 struct ShapeForm {
@@ -19,7 +19,7 @@ struct ShapeForm {
     int sides = 0;
     // How much of a torus there is, in degrees around its front.
     float arc = 360;
-    // A plate's outline as x y pairs, which `size` scales.
+    // The outline of a plate or a patch, as pairs of numbers that `size` scales.
     std::vector<float> points;
 
     bool operator==(const ShapeForm&) const = default;

@@ -44,9 +44,10 @@ public:
             case ShapeKind::CAPSULE: Cylinder(std::min(_half.x, _half.y)); break;
             case ShapeKind::TORUS: Torus(); break;
             case ShapeKind::WEDGE: Wedge(); break;
-            case ShapeKind::PLATE: Plate(); break;
+            case ShapeKind::PLATE: Extrude(Outline(Vec3::UP), Vec3::FORWARD * _half.z); break;
             case ShapeKind::DISC: Lid(Ring(), _half.x, 0, Vec3::UP); break;
             case ShapeKind::PLANE: Plane(); break;
+case ShapeKind::PATCH: _mesh.Polygon(Outline(Vec3::FORWARD), Vec3::UP); break;
         }
         return _mesh.Finish();
     }
@@ -187,12 +188,13 @@ private:
         Extrude({{0, -_half.y, _half.z}, {0, -_half.y, -_half.z}, {0, _half.y, -_half.z}}, Vec3::RIGHT * _half.x);
     }
 
-    void Plate() {
+    // The form's points, each along x and then along `second`.
+std::vector<Vec3> Outline(Vec3 second) const {
         std::vector<Vec3> outline;
         for (size_t i = 0; i + 1 < _form.points.size(); i += 2) {
-            outline.push_back(Vec3{_form.points[i], _form.points[i + 1], 0} * _form.size);
+            outline.push_back((Vec3::RIGHT * _form.points[i] + second * _form.points[i + 1]) * _form.size);
         }
-        Extrude(outline, Vec3::FORWARD * _half.z);
+        return outline;
     }
 
     void Plane() {

@@ -31,4 +31,5 @@ struct ShapeMesh {
     std::vector<Vertex> vertices;
     std::vector<Face> faces;
     std::vector<Edge> edges;
+    bool isFlat = false;
 };

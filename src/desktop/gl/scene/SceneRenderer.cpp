@@ -9,6 +9,13 @@
 
 namespace desktop::gl {
 
+namespace {
+
+// Previews and portraits are small and looked at closely, so they are drawn larger and scaled down.
+constexpr int OVERSAMPLING = 2;
+
+}  // namespace
+
 struct SceneRenderer::State {
     // Takes `next` as what is shown from now on, and tells whether that is news.
     bool Adopt(SceneGeometry& shown) {
@@ -17,7 +24,18 @@ struct SceneRenderer::State {
         return true;
     }
 
+    void PaintTexture(const SceneGeometry& geometry, const Target& target) {
+        const int width = target.width * OVERSAMPLING, height = target.height * OVERSAMPLING;
+        const Target large = canvases.try_emplace({width, height}, width, height).first->second.AsTarget();
+        painter.Paint(geometry, large, GeometryPainter::RowOrder::TOP_FIRST);
+        target.Bind();
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, large.framebuffer);
+        glBlitFramebuffer(0, 0, width, height, target.x, target.y, target.x + target.width, target.y + target.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        target.Bind();
+    }
+
     GeometryPainter painter;
+    std::map<std::pair<int, int>, Framebuffer> canvases;
     SceneGeometry next;
     SceneGeometry screen;
     // What each texture holds. A portrait's entry stays empty: it only says that the portrait is drawn.
@@ -47,16 +65,16 @@ bool SceneRenderer::Refresh(const TexturePtr& texture, const Target& target) {
     const auto [entry, isNew] = _state->textures.try_emplace(texture);
     if (texture->source == Texture::Source::PORTRAIT) {
         if (!isNew) return false;
-        BuildPortrait(texture->path, texture->Size(), _state->next);
-        _state->painter.Paint(_state->next, target, GeometryPainter::RowOrder::TOP_FIRST);
+        BuildPortrait(texture->path, texture->Size() * OVERSAMPLING, _state->next);
+_state->PaintTexture(_state->next, target);
         return true;
     }
 
     const Camera* camera = Camera::Drawing(*texture);
     if (!camera) return false;
-    SceneBuilder::Build(*camera, _state->next);
-    if (!_state->Adopt(entry->second)) return false;
-    _state->painter.Paint(entry->second, target, GeometryPainter::RowOrder::TOP_FIRST);
+    SceneBuilder::Build(*camera, _state->next, OVERSAMPLING);
+if (!_state->Adopt(entry->second)) return false;
+    _state->PaintTexture(entry->second, target);
     return true;
 }
 
