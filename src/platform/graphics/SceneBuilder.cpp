@@ -6,8 +6,15 @@ namespace {
 
 // Outlines grow with the square root of the pixels that a unit covers: fine on the field, firm in a close-up.
 constexpr float OUTLINE_GROWTH = 0.17f;
-// Parts with a smaller radius in pixels would be all outline.
-constexpr float SMALLEST_OUTLINED = 6.5f;
+// The least radius, in pixels, of a part that is drawn and of one that is outlined.
+constexpr float SMALLEST_DRAWN = 0.9f, SMALLEST_OUTLINED = 7;
+// An outline closes over a missing piece shorter than this many pixels.
+constexpr float SHORTEST_LINE = 1.6f;
+// At more pixels to the unit than this a model is being admired, and gets finer curves.
+constexpr float CLOSE_UP = 140;
+// With more shapes in sight than this, all of them get coarser in proportion. Nobody sees it in a throng, and
+// the frame costs about the same however many come.
+constexpr float CROWD = 1300;
 // Lines are drawn this many of their own widths nearer than they are, clear of the surface that they lie on.
 constexpr float LINE_LIFT = 2.2f;
 // What outlines darken toward: the interface's ink.
@@ -17,7 +24,7 @@ Vec3 Rgb(Color color) {
     return {color.r, color.g, color.b};
 }
 
-PackedColor Pack(Vec3 rgb, float alpha) {
+inline PackedColor Pack(Vec3 rgb, float alpha) {
     const auto byte = [](float part) { return static_cast<uint32_t>(static_cast<int>(std::min(part, 1.0f) * 255)); };
     return byte(rgb.x) | byte(rgb.y) << 8 | byte(rgb.z) << 16 | byte(alpha) << 24;
 }
@@ -29,10 +36,10 @@ PackedColor Mix(PackedColor from, PackedColor to, uint32_t share) {
     return mix(from, to) | mix(from >> 8, to >> 8) << 8;
 }
 
-void AddQuad(Triangles<StampVertex>& layer, const std::array<StampVertex, 4>& corners) {
+inline void AddQuad(Triangles<StampVertex>& layer, const std::array<StampVertex, 4>& corners) {
     const auto first = static_cast<uint32_t>(layer.vertices.size());
-    layer.vertices.insert(layer.vertices.end(), corners.begin(), corners.end());
-    layer.indices.insert(layer.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    for (const StampVertex& corner : corners) layer.vertices.push_back(corner);
+    for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) layer.indices.push_back(first + corner);
 }
 
 }  // namespace
@@ -46,7 +53,7 @@ void SceneBuilder::Build(const Camera& camera, SceneGeometry& geometry, float ma
     const Lighting lighting = Light::For(camera);
     SceneBuilder scene({camera.View(), camera.ViewSize() * magnification, camera.FocalLength() * magnification}, lighting, geometry);
     if (!camera.Target()) geometry.background = lighting.haze.WithAlpha(1);
-    for (const Object* root : Object::Roots()) scene.AddTree(*root, camera.Mask());
+    scene.AddTrees(Object::Roots(), camera.Mask());
 }
 
 SceneBuilder::SceneBuilder(const Viewpoint& viewpoint, const Lighting& lighting, SceneGeometry& geometry)
@@ -58,6 +65,13 @@ SceneBuilder::SceneBuilder(const Viewpoint& viewpoint, const Lighting& lighting,
       _geometry(geometry) {
     geometry.Clear();
     geometry.projection = Vec2{1 / viewpoint.size.x, 1 / viewpoint.size.y} * (2 * viewpoint.focalLength);
+}
+
+void SceneBuilder::AddTrees(std::span<const Object* const> roots, LayerMask mask) {
+    for (const Object* root : roots) Visit(*root, Layer::DEFAULT, mask);
+    const float coarseness = std::max(static_cast<float>(_shapes.size()) / CROWD, 1.0f);
+    for (const PlacedShape& shape : _shapes) Triangulate(shape, coarseness);
+    _shapes.clear();
 }
 
 void SceneBuilder::Visit(const Object& object, Layer layer, LayerMask mask) {
@@ -94,11 +108,17 @@ float SceneBuilder::PixelsPerUnit(Vec3 center, float radius) const {
     return _viewpoint.focalLength / std::max({seen.z, radius, SceneGeometry::NEAR});
 }
 
-void SceneBuilder::AddShape(const ShapeMesh& mesh, const Affine& world, const Paint& paint, float radiusInPixels) {
+void SceneBuilder::Triangulate(const PlacedShape& placed, float coarseness) {
+    const float pixelsPerUnit = placed.pixelsPerUnit / coarseness;
+    const float radiusInPixels = placed.radius * pixelsPerUnit;
+    if (radiusInPixels < SMALLEST_DRAWN) return;
+    const ShapeMesh& mesh = placed.shape->Mesh(std::ilogb(pixelsPerUnit * placed.scale * (pixelsPerUnit > CLOSE_UP ? 2.8f : 1.2f)));
+
+    const Paint& paint = placed.shape->GetPaint();
     const bool isGlass = paint.color.a < 1 || (paint.bottom && paint.bottom->a < 1);
     const bool isGhost = paint.tint.a < 1;
     Triangles<SolidVertex>& layer = isGlass ? _geometry.glass : isGhost ? _geometry.ghosts : _geometry.solids;
-    const Affine seen = _viewpoint.view * world;
+    const Affine seen = _viewpoint.view * placed.world;
 
     const size_t first = layer.vertices.size();
     layer.vertices.resize(first + mesh.vertices.size());
@@ -183,7 +203,7 @@ void SceneBuilder::AddSeenLine(SolidVertex from, SolidVertex to, float width, co
     if (a.z < SceneGeometry::NEAR || b.z < SceneGeometry::NEAR) return;
     const Vec2 along{b.x * a.z - a.x * b.z, b.y * a.z - a.y * b.z};
     const float length = along.Length();
-    if (length == 0) return;
+    if (length * _viewpoint.focalLength < SHORTEST_LINE * a.z * b.z) return;
 
     // The cover fades over a pixel, half of it beyond the line's width.
     const float reach = width / 2 + 0.5f;

@@ -25,6 +25,15 @@ struct StampCorner {
     Color color;
 };
 
+// A shape as it stands in the picture, posed.
+struct PlacedShape {
+    Shape* shape;
+    Affine world;
+    float pixelsPerUnit;
+    float scale;
+    float radius;
+};
+
 // Walks the objects that a camera sees and turns their visuals into `SceneGeometry`.
 //
 // Placing, lighting and dropping the far sides all happen here, on the processor. Our shapes have a few dozen
@@ -36,7 +45,8 @@ public:
 
     // Empties `geometry`, which the calls below then fill.
     SceneBuilder(const Viewpoint& viewpoint, const Lighting& lighting, SceneGeometry& geometry);
-    void AddTree(const Object& root, LayerMask mask = ALL_LAYERS) { Visit(root, Layer::DEFAULT, mask); }
+    void AddTrees(std::span<const Object* const> roots, LayerMask mask = ALL_LAYERS);
+void AddTree(const Object& root) { AddTrees(std::array{&root}); }
 
     // For visuals.
 
@@ -45,7 +55,7 @@ public:
     // How large a ball appears at its nearest; 0 when it is out of sight.
     float PixelsPerUnit(Vec3 center, float radius) const;
 
-    void AddShape(const ShapeMesh& mesh, const Affine& world, const Paint& paint, float radiusInPixels);
+    void AddShape(const PlacedShape& shape) { _shapes.push_back(shape); }
     // `additive` runs from covering what lies behind (0) to only adding light to it (1).
     void AddParticle(Stamp stamp, const std::array<StampCorner, 4>& corners, float additive);
     void AddMark(Stamp stamp, const std::array<StampCorner, 4>& corners);
@@ -57,7 +67,8 @@ public:
 private:
     void Visit(const Object& object, Layer layer, LayerMask mask);
 
-    void Shade(const ShapeMesh& mesh, const Affine& seen, const Paint& paint, SolidVertex* out) const;
+    void Triangulate(const PlacedShape& placed, float coarseness);
+void Shade(const ShapeMesh& mesh, const Affine& seen, const Paint& paint, SolidVertex* out) const;
     void AddFacingTriangles(const ShapeMesh& mesh, Vec3 eye, uint32_t first, std::vector<uint32_t>& indices);
     void AddOutline(const ShapeMesh& mesh, const Affine& seen, const SolidVertex* shaded, float darkness);
     void AddSeenLine(SolidVertex from, SolidVertex to, float width, const Vec3* surfaceNormal = nullptr);
@@ -74,6 +85,7 @@ private:
 
     // The visuals of the objects from the root down to the one being visited.
     std::vector<Visual*> _posed;
+std::vector<PlacedShape> _shapes;
     // For each face of the shape being added, whether it faces the eye.
     std::vector<uint8_t> _facing;
 };

@@ -19,10 +19,7 @@ bool RegisterKind(std::string_view tag) {
     RegisterKind<ShapeKind::PLANE>("Plane"), RegisterKind<ShapeKind::PATCH>("Patch"),
 };
 
-// Parts whose radius covers fewer pixels than this are not worth a triangle.
-constexpr float SMALLEST_RADIUS = 0.9f;
-// At more pixels to the unit than this a model is being admired, and gets finer curves.
-constexpr float CLOSE_UP = 140;
+
 
 bool IsFlat(ShapeKind kind) {
     return kind == ShapeKind::DISC || kind == ShapeKind::PLANE || kind == ShapeKind::PATCH;
@@ -89,12 +86,13 @@ void Shape::Draw(SceneBuilder& scene) {
     const float reach = _form.points.empty() ? 0.5f : 1.5f;
     const float radius = (_form.size * Vec3{width, 1, width}).Length() * reach * scale;
     const float pixelsPerUnit = scene.PixelsPerUnit(world.origin, radius);
-    if (radius * pixelsPerUnit < SMALLEST_RADIUS) return;
+    if (pixelsPerUnit > 0) scene.AddShape({this, world, pixelsPerUnit, scale, radius});
+}
 
-    const int detail = std::ilogb(pixelsPerUnit * scale * (pixelsPerUnit > CLOSE_UP ? 2.8f : 1.4f));
+const ShapeMesh& Shape::Mesh(int detail) {
     if (!_mesh || detail != _meshDetail) {
         _mesh = &ShapeMesh::Of(_form, detail);
         _meshDetail = detail;
     }
-    scene.AddShape(*_mesh, world, _paint, radius * pixelsPerUnit);
+    return *_mesh;
 }

@@ -32,7 +32,8 @@ public:
     Color GetTint() const { return _paint.tint; }
     void SetTint(Color tint) { _paint.tint = tint; }
     void SetColor(Color color) { _paint.color = color; }
-    const ShapeForm& Form() const { return _form; }
+    const Paint& GetPaint() const { return _paint; }
+const ShapeMesh& Mesh(int detail);
 
     void Bind(Binder& bind) override;
 

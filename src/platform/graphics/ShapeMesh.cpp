@@ -68,7 +68,7 @@ private:
         const float most = std::min({_half.x, _half.y, _half.z});
         const float usual = _form.sides > 0 ? 0 : std::min(most * 0.4f, 0.09f);
         const float bevel = _form.bevel < 0 ? usual : std::min(_form.bevel, most);
-        return bevel < 3 * _error ? 0 : bevel;
+        return bevel < 3.5f * _error ? 0 : bevel;
     }
 
     void Box() {

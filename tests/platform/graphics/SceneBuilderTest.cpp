@@ -36,7 +36,7 @@ TEST_F(SceneBuilderTest, SolidsAreClosedAndOfTheRightVolume) {
         {"<Plate size='2 2 1' points='0 0, 0 1, 0.5 0.5, 1 1, 1 0'/>", 3},
     };
     for (const auto& [xml, expected] : CASES) {
-        const ShapeMesh& mesh = ShapeMesh::Of(Instantiate(xml).Get<Shape>()->Form(), 10);
+        const ShapeMesh& mesh = Instantiate(xml).Get<Shape>()->Mesh(10);
         float volume = 0;
         for (const ShapeMesh::Face& face : mesh.faces) {
             const auto corner = [&](int i) { return mesh.vertices[face.corners[i]].position; };

@@ -1,5 +1,7 @@
 #include "desktop/gl/scene/GeometryPainter.h"
 
+#include <malloc.h>
+
 #include "platform/graphics/Stamp.h"
 
 namespace desktop::gl {
@@ -40,6 +42,14 @@ constexpr float DEPTH_RANGE = SceneGeometry::FAR - SceneGeometry::NEAR;
 constexpr float DEPTH_SCALE = (SceneGeometry::FAR + SceneGeometry::NEAR) / DEPTH_RANGE;
 constexpr float DEPTH_OFFSET = -2 * SceneGeometry::FAR * SceneGeometry::NEAR / DEPTH_RANGE;
 
+// A software renderer takes and frees several megabytes each frame. Given back to the system every time, they
+// cost more in page faults than all the drawing.
+void KeepFreedMemory() {
+    constexpr int KEPT_BYTES = 32 << 20;
+    mallopt(M_TRIM_THRESHOLD, KEPT_BYTES);
+    mallopt(M_MMAP_THRESHOLD, KEPT_BYTES / 4);
+}
+
 }  // namespace
 
 GeometryPainter::Pipeline::Pipeline(std::string_view fragmentSource, bool hasUv)
@@ -73,7 +83,9 @@ GeometryPainter::GeometryPainter()
     : _solids(SOLID_SHADER, false),
       _lines(LINE_SHADER, true),
       _stamps(STAMP_SHADER, true),
-      _atlas(StampAtlas::SIZE, StampAtlas::SIZE, GL_R8, StampAtlas::Pixels().data()) {}
+      _atlas(StampAtlas::SIZE, StampAtlas::SIZE, GL_R8, StampAtlas::Pixels().data()) {
+    if (IsSoftwareRenderer()) KeepFreedMemory();
+}
 
 void GeometryPainter::Paint(const SceneGeometry& geometry, const Target& target, RowOrder rows) {
     const Vec2 projection = geometry.projection * Vec2{1, rows == RowOrder::TOP_FIRST ? -1.0f : 1.0f};
@@ -89,6 +101,8 @@ void GeometryPainter::Paint(const SceneGeometry& geometry, const Target& target,
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     draw(_solids, geometry.solids);
+// A software renderer starts filling now, while we hand it the rest.
+glFlush();
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
