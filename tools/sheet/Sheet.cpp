@@ -9,7 +9,8 @@ Sheet::Sheet(int cells, int columns, Vec2 cellSize)
       _width(RoundToInt(cellSize.x)),
       _height(RoundToInt(cellSize.y)),
       _cell(_width, _height),
-      _surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, _columns * _width, (cells + _columns - 1) / _columns * _height),
+      _surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, _columns * _width,
+                                          (cells + _columns - 1) / _columns * _height),
                cairo_surface_destroy) {}
 
 void Sheet::Add(const SceneGeometry& geometry, const std::string& label) {
@@ -22,7 +23,8 @@ void Sheet::Add(const SceneGeometry& geometry, const std::string& label) {
     // Cairo keeps blue first.
     for (size_t i = 0; i < pixels.size(); i += 4) std::swap(pixels[i], pixels[i + 2]);
 
-    cairo_surface_t* picture = cairo_image_surface_create_for_data(pixels.data(), CAIRO_FORMAT_RGB24, _width, _height, _width * 4);
+    cairo_surface_t* picture =
+        cairo_image_surface_create_for_data(pixels.data(), CAIRO_FORMAT_RGB24, _width, _height, _width * 4);
     cairo_t* pen = cairo_create(_surface.get());
     cairo_set_source_surface(pen, picture, left, top);
     cairo_paint(pen);

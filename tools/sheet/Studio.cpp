@@ -43,7 +43,8 @@ SceneGeometry Shoot(const Object& subject, Ball ball, Vec3 angles, Vec2 size) {
     const Quat turn = Quat::Euler(angles);
     const Viewpoint viewpoint = Viewpoint::Facing(ball.center, turn, 2 * ball.radius, DISTANCE / 2, size);
     SceneGeometry geometry;
-    SceneBuilder(viewpoint, angles == BEHIND ? Lighting() : Lighting::OverShoulder(turn), geometry).AddTree(subject);
+    SceneBuilder(viewpoint, angles == BEHIND ? Lighting() : Lighting::OverShoulder(turn), geometry)
+        .AddTree(subject);
     geometry.background = angles == BEHIND ? ROAD : CARD;
     return geometry;
 }
@@ -65,12 +66,15 @@ Ball Measure(const Object& subject, const Request& request) {
 }
 
 size_t CountTriangles(const SceneGeometry& geometry) {
-    return (geometry.solids.indices.size() + geometry.outlines.indices.size() + geometry.glass.indices.size()) / 3;
+    return (geometry.solids.indices.size() + geometry.outlines.indices.size() +
+            geometry.glass.indices.size()) /
+           3;
 }
 
 Sheet MakeSheet(const Request& request, size_t picturesEach) {
     const int each = static_cast<int>(picturesEach);
-    return Sheet(each * static_cast<int>(request.paths.size()), each * std::max(1, SHEET_WIDTH / request.cellSize / each),
+    return Sheet(each * static_cast<int>(request.paths.size()),
+                 each * std::max(1, SHEET_WIDTH / request.cellSize / each),
                  Vec2{1, 1} * static_cast<float>(request.cellSize));
 }
 
@@ -97,7 +101,8 @@ public:
 private:
     Vec3 Spot(int index, int perRow) {
         const int row = index / perRow, column = index % perRow - perRow / 2;
-        return {static_cast<float>(column) + _random.Float(-0.2f, 0.2f), 0, static_cast<float>(row) + _random.Float(0, 0.6f)};
+        return {static_cast<float>(column) + _random.Float(-0.2f, 0.2f), 0,
+                static_cast<float>(row) + _random.Float(0, 0.6f)};
     }
 
     int _heroes = 0, _zombies = 0, _effects = 0;
@@ -116,8 +121,9 @@ void ShootModels(const Request& request) {
         sheet.Add(Shoot(model, ball, FRONT, size), ShortName(path));
         sheet.Add(Shoot(model, ball, SIDE, size), "");
         const Ball onField{ball.center, size.y / 2 / FIELD_PIXELS_PER_UNIT};
-        sheet.Add(Shoot(model, ball, BEHIND, size),
-                  fmt::format("{} triangles on the field", CountTriangles(Shoot(model, onField, BEHIND, size))));
+        sheet.Add(
+            Shoot(model, ball, BEHIND, size),
+            fmt::format("{} triangles on the field", CountTriangles(Shoot(model, onField, BEHIND, size))));
         model.Destroy();
 
         SceneGeometry portrait;
@@ -142,7 +148,8 @@ void ShootStrips(const Request& request) {
 
         float now = 0;
         const auto shoot = [&] {
-            return Shoot(subject, {ball.center + subject.Position().Flat(), ball.radius}, request.state.empty() ? BEHIND : SIDE, sheet.CellSize());
+            return Shoot(subject, {ball.center + subject.Position().Flat(), ball.radius},
+                         request.state.empty() ? BEHIND : SIDE, sheet.CellSize());
         };
         for (const float time : request.times) {
             // Trails and streams grow only while they are looked at.

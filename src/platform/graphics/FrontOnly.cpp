@@ -11,7 +11,8 @@ class FrontOnly : public Visual {
 
     bool ShowsChildren(const SceneBuilder& scene) const override {
         const Affine& world = Owner().World();
-        return Dot(world.forward.Normalized(), (scene.Eye().origin - world.origin).Normalized()) > LEAST_FACING;
+        return Dot(world.forward.Normalized(), (scene.Eye().origin - world.origin).Normalized()) >
+               LEAST_FACING;
     }
 };
 

@@ -25,14 +25,18 @@ Vec3 Rgb(Color color) {
 }
 
 inline PackedColor Pack(Vec3 rgb, float alpha) {
-    const auto byte = [](float part) { return static_cast<uint32_t>(static_cast<int>(std::min(part, 1.0f) * 255)); };
+    const auto byte = [](float part) {
+        return static_cast<uint32_t>(static_cast<int>(std::min(part, 1.0f) * 255));
+    };
     return byte(rgb.x) | byte(rgb.y) << 8 | byte(rgb.z) << 16 | byte(alpha) << 24;
 }
 
 // `share` runs from 0 to 256. Two channels at a time fit into one word.
 PackedColor Mix(PackedColor from, PackedColor to, uint32_t share) {
     constexpr uint32_t PAIR = 0x00FF00FF;
-    const auto mix = [&](uint32_t a, uint32_t b) { return ((a & PAIR) * (256 - share) + (b & PAIR) * share) >> 8 & PAIR; };
+    const auto mix = [&](uint32_t a, uint32_t b) {
+        return ((a & PAIR) * (256 - share) + (b & PAIR) * share) >> 8 & PAIR;
+    };
     return mix(from, to) | mix(from >> 8, to >> 8) << 8;
 }
 
@@ -51,7 +55,9 @@ Viewpoint Viewpoint::Facing(Vec3 center, Quat turn, float height, float distance
 
 void SceneBuilder::Build(const Camera& camera, SceneGeometry& geometry, float magnification) {
     const Lighting lighting = Light::For(camera);
-    SceneBuilder scene({camera.View(), camera.ViewSize() * magnification, camera.FocalLength() * magnification}, lighting, geometry);
+    SceneBuilder scene(
+        {camera.View(), camera.ViewSize() * magnification, camera.FocalLength() * magnification}, lighting,
+        geometry);
     if (!camera.Target()) geometry.background = lighting.haze.WithAlpha(1);
     scene.AddTrees(Object::Roots(), camera.Mask());
 }
@@ -112,7 +118,8 @@ void SceneBuilder::Triangulate(const PlacedShape& placed, float coarseness) {
     const float pixelsPerUnit = placed.pixelsPerUnit / coarseness;
     const float radiusInPixels = placed.radius * pixelsPerUnit;
     if (radiusInPixels < SMALLEST_DRAWN) return;
-    const ShapeMesh& mesh = placed.shape->Mesh(std::ilogb(pixelsPerUnit * placed.scale * (pixelsPerUnit > CLOSE_UP ? 2.8f : 1.2f)));
+    const ShapeMesh& mesh = placed.shape->Mesh(
+        std::ilogb(pixelsPerUnit * placed.scale * (pixelsPerUnit > CLOSE_UP ? 2.8f : 1.2f)));
 
     const Paint& paint = placed.shape->GetPaint();
     const bool isGlass = paint.color.a < 1 || (paint.bottom && paint.bottom->a < 1);
@@ -131,8 +138,10 @@ void SceneBuilder::Triangulate(const PlacedShape& placed, float coarseness) {
 }
 
 // The lights are taken into the shape's own frame, which spares turning every normal.
-void SceneBuilder::Shade(const ShapeMesh& mesh, const Affine& seen, const Paint& paint, SolidVertex* out) const {
-    const Vec3 right = seen.right.Normalized(), up = seen.up.Normalized(), forward = seen.forward.Normalized();
+void SceneBuilder::Shade(const ShapeMesh& mesh, const Affine& seen, const Paint& paint,
+                         SolidVertex* out) const {
+    const Vec3 right = seen.right.Normalized(), up = seen.up.Normalized(),
+               forward = seen.forward.Normalized();
     const auto local = [&](Vec3 v) { return Vec3{Dot(v, right), Dot(v, up), Dot(v, forward)}; };
     const Vec3 toSun = local(_toSun), toSky = local(_up), toEye = local(-seen.origin.Normalized());
     const Vec3 halfway = (toSun + toEye).Normalized();
@@ -158,13 +167,15 @@ void SceneBuilder::Shade(const ShapeMesh& mesh, const Affine& seen, const Paint&
                            rim * (grazing * grazing * grazing);
         const Vec3 own = Rgb(foot) + (Rgb(top) - Rgb(foot)) * vertex.height;
         const Vec3 clear = own * light + Vec3::ONE * (shine * paint.gloss);
-        const float hazy = std::clamp((position.z - _lighting.hazeRange.x) * hazePerUnit, 0.0f, _lighting.haze.a);
+        const float hazy =
+            std::clamp((position.z - _lighting.hazeRange.x) * hazePerUnit, 0.0f, _lighting.haze.a);
         const float alpha = foot.a + (top.a - foot.a) * vertex.height;
         *out++ = {position, Pack((clear + (haze - clear) * hazy) * alpha, alpha)};
     }
 }
 
-void SceneBuilder::AddFacingTriangles(const ShapeMesh& mesh, Vec3 eye, uint32_t first, std::vector<uint32_t>& indices) {
+void SceneBuilder::AddFacingTriangles(const ShapeMesh& mesh, Vec3 eye, uint32_t first,
+                                      std::vector<uint32_t>& indices) {
     _facing.resize(mesh.faces.size() + 1);
     const size_t start = indices.size();
     indices.resize(start + 3 * mesh.faces.size());
@@ -182,14 +193,16 @@ void SceneBuilder::AddFacingTriangles(const ShapeMesh& mesh, Vec3 eye, uint32_t 
 }
 
 // Without darkness the line is of the shape's own colour, and only smooths its edge.
-void SceneBuilder::AddOutline(const ShapeMesh& mesh, const Affine& seen, const SolidVertex* shaded, float darkness) {
+void SceneBuilder::AddOutline(const ShapeMesh& mesh, const Affine& seen, const SolidVertex* shaded,
+                              float darkness) {
     const float pixelsPerUnit = _viewpoint.focalLength / std::max(seen.origin.z, SceneGeometry::NEAR);
     const float width = darkness > 0 ? std::max(OUTLINE_GROWTH * std::sqrt(pixelsPerUnit), 1.0f) : 1;
     const auto share = static_cast<uint32_t>(Clamp01(darkness) * 256);
     for (const ShapeMesh::Edge& edge : mesh.edges) {
         if (_facing[edge.faces[0]] == _facing[edge.faces[1]]) continue;
         const SolidVertex &from = shaded[edge.ends[0]], &to = shaded[edge.ends[1]];
-        AddSeenLine({from.position, Mix(from.color, INK, share)}, {to.position, Mix(to.color, INK, share)}, width, mesh.isFlat ? &seen.up : nullptr);
+        AddSeenLine({from.position, Mix(from.color, INK, share)}, {to.position, Mix(to.color, INK, share)},
+                    width, mesh.isFlat ? &seen.up : nullptr);
     }
 }
 
@@ -241,13 +254,14 @@ void SceneBuilder::AddMark(Stamp stamp, const std::array<StampCorner, 4>& corner
     AddStamp(_geometry.marks, stamp, corners, 0);
 }
 
-void SceneBuilder::AddStamp(Triangles<StampVertex>& layer, Stamp stamp, const std::array<StampCorner, 4>& corners,
-                            float additive) const {
+void SceneBuilder::AddStamp(Triangles<StampVertex>& layer, Stamp stamp,
+                            const std::array<StampCorner, 4>& corners, float additive) const {
     const Rect area = StampAtlas::Area(stamp);
     std::array<StampVertex, 4> vertices;
     std::ranges::transform(corners, vertices.begin(), [&](const StampCorner& corner) {
         const Color color = corner.color;
-        return StampVertex{_viewpoint.view.Point(corner.position), Pack(Rgb(color) * color.a, color.a * (1 - additive)),
+        return StampVertex{_viewpoint.view.Point(corner.position),
+                           Pack(Rgb(color) * color.a, color.a * (1 - additive)),
                            area.Origin() + area.Size() * corner.uv};
     });
     AddQuad(layer, vertices);

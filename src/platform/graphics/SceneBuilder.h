@@ -14,7 +14,8 @@ struct Viewpoint {
     Vec2 size;
     float focalLength = 1;
 
-    // Turned by `turn` and looking at `center`, where the picture is `height` tall, from `distance` heights away.
+    // Turned by `turn` and looking at `center`, where the picture is `height` tall, from `distance` heights
+    // away.
     static Viewpoint Facing(Vec3 center, Quat turn, float height, float distance, Vec2 size);
 };
 
@@ -46,7 +47,7 @@ public:
     // Empties `geometry`, which the calls below then fill.
     SceneBuilder(const Viewpoint& viewpoint, const Lighting& lighting, SceneGeometry& geometry);
     void AddTrees(std::span<const Object* const> roots, LayerMask mask = ALL_LAYERS);
-void AddTree(const Object& root) { AddTrees(std::array{&root}); }
+    void AddTree(const Object& root) { AddTrees(std::array{&root}); }
 
     // For visuals.
 
@@ -68,7 +69,7 @@ private:
     void Visit(const Object& object, Layer layer, LayerMask mask);
 
     void Triangulate(const PlacedShape& placed, float coarseness);
-void Shade(const ShapeMesh& mesh, const Affine& seen, const Paint& paint, SolidVertex* out) const;
+    void Shade(const ShapeMesh& mesh, const Affine& seen, const Paint& paint, SolidVertex* out) const;
     void AddFacingTriangles(const ShapeMesh& mesh, Vec3 eye, uint32_t first, std::vector<uint32_t>& indices);
     void AddOutline(const ShapeMesh& mesh, const Affine& seen, const SolidVertex* shaded, float darkness);
     void AddSeenLine(SolidVertex from, SolidVertex to, float width, const Vec3* surfaceNormal = nullptr);
@@ -85,7 +86,7 @@ void Shade(const ShapeMesh& mesh, const Affine& seen, const Paint& paint, SolidV
 
     // The visuals of the objects from the root down to the one being visited.
     std::vector<Visual*> _posed;
-std::vector<PlacedShape> _shapes;
+    std::vector<PlacedShape> _shapes;
     // For each face of the shape being added, whether it faces the eye.
     std::vector<uint8_t> _facing;
 };

@@ -7,7 +7,8 @@ namespace {
 
 template <ShapeKind KIND>
 bool RegisterKind(std::string_view tag) {
-    return ComponentTypes::Register(tag, []() -> std::unique_ptr<Component> { return std::make_unique<Shape>(KIND); });
+    return ComponentTypes::Register(
+        tag, []() -> std::unique_ptr<Component> { return std::make_unique<Shape>(KIND); });
 }
 
 [[maybe_unused]] const bool REGISTERED[] = {
@@ -18,8 +19,6 @@ bool RegisterKind(std::string_view tag) {
     RegisterKind<ShapeKind::PLATE>("Plate"), RegisterKind<ShapeKind::DISC>("Disc"),
     RegisterKind<ShapeKind::PLANE>("Plane"), RegisterKind<ShapeKind::PATCH>("Patch"),
 };
-
-
 
 bool IsFlat(ShapeKind kind) {
     return kind == ShapeKind::DISC || kind == ShapeKind::PLANE || kind == ShapeKind::PATCH;
@@ -68,7 +67,8 @@ void Shape::Bind(Binder& bind) {
     bind.Value("outline", _paint.outline);
     bind.Value("taper", _form.taper);
     bind.Value("bevel", _form.bevel);
-    bind.Parsed("sides", [this](std::string_view text) { return ParseValue(text, _form.sides) && _form.sides >= 3; });
+    bind.Parsed("sides",
+                [this](std::string_view text) { return ParseValue(text, _form.sides) && _form.sides >= 3; });
     if (_form.kind == ShapeKind::TORUS) bind.Value("arc", _form.arc);
     if (_form.kind == ShapeKind::PLATE || _form.kind == ShapeKind::PATCH) {
         bind.Parsed("points", [this](std::string_view text) {
@@ -80,7 +80,8 @@ void Shape::Bind(Binder& bind) {
 
 void Shape::Draw(SceneBuilder& scene) {
     const Affine& world = Owner().World();
-    const float scale = std::sqrt(std::max({world.right.SqrLength(), world.up.SqrLength(), world.forward.SqrLength()}));
+    const float scale =
+        std::sqrt(std::max({world.right.SqrLength(), world.up.SqrLength(), world.forward.SqrLength()}));
     const float width = std::max(_form.taper, 1.0f);
     // An outline's points may lie up to a whole size from its origin.
     const float reach = _form.points.empty() ? 0.5f : 1.5f;

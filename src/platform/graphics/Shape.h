@@ -33,7 +33,7 @@ public:
     void SetTint(Color tint) { _paint.tint = tint; }
     void SetColor(Color color) { _paint.color = color; }
     const Paint& GetPaint() const { return _paint; }
-const ShapeMesh& Mesh(int detail);
+    const ShapeMesh& Mesh(int detail);
 
     void Bind(Binder& bind) override;
 

@@ -47,7 +47,7 @@ public:
             case ShapeKind::PLATE: Extrude(Outline(Vec3::UP), Vec3::FORWARD * _half.z); break;
             case ShapeKind::DISC: Lid(Ring(), _half.x, 0, Vec3::UP); break;
             case ShapeKind::PLANE: Plane(); break;
-case ShapeKind::PATCH: _mesh.Polygon(Outline(Vec3::FORWARD), Vec3::UP); break;
+            case ShapeKind::PATCH: _mesh.Polygon(Outline(Vec3::FORWARD), Vec3::UP); break;
         }
         return _mesh.Finish();
     }
@@ -84,25 +84,30 @@ private:
             const Vec2 around = OnCircle(angle(column)), up = OnCircle(angle(row) - 90);
             const Vec3 normal{around.x * up.x, up.y, around.y * up.x};
             const Vec2 quarter = QUARTERS[column / lines];
-            return Corner{core * Vec3{quarter.x, row < lines ? -1.0f : 1.0f, quarter.y} + normal * bevel, normal};
+            return Corner{core * Vec3{quarter.x, row < lines ? -1.0f : 1.0f, quarter.y} + normal * bevel,
+                          normal};
         });
         for (const float side : {-1.0f, 1.0f}) {
             std::vector<Vec3> lid;
-            for (const Vec2 quarter : QUARTERS) lid.push_back({core.x * quarter.x, _half.y * side, core.z * quarter.y});
+            for (const Vec2 quarter : QUARTERS)
+                lid.push_back({core.x * quarter.x, _half.y * side, core.z * quarter.y});
             _mesh.Polygon(lid, Vec3::UP * side);
         }
     }
 
-    void AddArc(std::vector<ProfilePoint>& profile, Vec2 center, Vec2 radii, float from, float to, int steps) const {
+    void AddArc(std::vector<ProfilePoint>& profile, Vec2 center, Vec2 radii, float from, float to,
+                int steps) const {
         for (int step = 0; step <= steps; ++step) {
             const Vec2 at = OnCircle(Lerp(from, to, Share(step, steps)));
-            profile.push_back({center + at * radii, radii.x > 0 ? at * Vec2{radii.y, radii.x} / radii.x : at});
+            profile.push_back(
+                {center + at * radii, radii.x > 0 ? at * Vec2{radii.y, radii.x} / radii.x : at});
         }
     }
 
     // `step` counts around the y axis, from the back and with a flat side to the front.
     Vec3 Around(int step, int steps) const {
-        const Vec2 at = OnCircle(_form.arc * (Share(step, steps) - 0.5f) + (steps % 2 || _form.arc < 360 ? 0 : 180 / static_cast<float>(steps)));
+        const Vec2 at = OnCircle(_form.arc * (Share(step, steps) - 0.5f) +
+                                 (steps % 2 || _form.arc < 360 ? 0 : 180 / static_cast<float>(steps)));
         return {at.y, 0, at.x};
     }
 
@@ -118,13 +123,15 @@ private:
     void Lid(int steps, float radius, float y, Vec3 normal) {
         std::vector<Vec3> outline;
         for (int step = 0; step < steps; ++step) {
-            outline.push_back(Around(step, steps) * Vec3{radius, 0, radius * _half.z / _half.x} + Vec3::UP * y);
+            outline.push_back(Around(step, steps) * Vec3{radius, 0, radius * _half.z / _half.x} +
+                              Vec3::UP * y);
         }
         _mesh.Polygon(outline, normal);
     }
 
     void Sphere() {
-        const int rows = _form.sides > 0 ? _form.sides / 2 : Segments(std::max({_half.x, _half.y, _half.z}), 6) / 2;
+        const int rows =
+            _form.sides > 0 ? _form.sides / 2 : Segments(std::max({_half.x, _half.y, _half.z}), 6) / 2;
         std::vector<ProfilePoint> profile;
         AddArc(profile, {}, {_half.x, _half.y}, -90, 90, std::max(rows, 2));
         Lathe(profile, Ring());
@@ -171,10 +178,12 @@ private:
     // A flat outline, drawn out by `half` to either side.
     void Extrude(std::vector<Vec3> outline, Vec3 half) {
         Vec3 area;
-        for (size_t i = 0; i < outline.size(); ++i) area += Cross(outline[i], outline[(i + 1) % outline.size()]);
+        for (size_t i = 0; i < outline.size(); ++i)
+            area += Cross(outline[i], outline[(i + 1) % outline.size()]);
         for (size_t i = 0; i < outline.size(); ++i) {
             const Vec3 a = outline[i], b = outline[(i + 1) % outline.size()];
-            const Vec3 out = Cross((b - a).Normalized(), half.Normalized()) * (Dot(area, half) < 0 ? -1.0f : 1.0f);
+            const Vec3 out =
+                Cross((b - a).Normalized(), half.Normalized()) * (Dot(area, half) < 0 ? -1.0f : 1.0f);
             _mesh.Quad({a - half, out}, {a + half, out}, {b + half, out}, {b - half, out});
         }
         for (const Vec3 side : {half, -half}) {
@@ -185,11 +194,12 @@ private:
     }
 
     void Wedge() {
-        Extrude({{0, -_half.y, _half.z}, {0, -_half.y, -_half.z}, {0, _half.y, -_half.z}}, Vec3::RIGHT * _half.x);
+        Extrude({{0, -_half.y, _half.z}, {0, -_half.y, -_half.z}, {0, _half.y, -_half.z}},
+                Vec3::RIGHT * _half.x);
     }
 
     // The form's points, each along x and then along `second`.
-std::vector<Vec3> Outline(Vec3 second) const {
+    std::vector<Vec3> Outline(Vec3 second) const {
         std::vector<Vec3> outline;
         for (size_t i = 0; i + 1 < _form.points.size(); i += 2) {
             outline.push_back((Vec3::RIGHT * _form.points[i] + second * _form.points[i + 1]) * _form.size);
@@ -200,7 +210,8 @@ std::vector<Vec3> Outline(Vec3 second) const {
     void Plane() {
         const int rows = CeilToInt(_form.size.z / GROUND_TILE);
         _mesh.Grid(rows, 1, [&](int row, int column) {
-            return Corner{{column == 0 ? -_half.x : _half.x, 0, Lerp(-_half.z, _half.z, Share(row, rows))}, Vec3::UP};
+            return Corner{{column == 0 ? -_half.x : _half.x, 0, Lerp(-_half.z, _half.z, Share(row, rows))},
+                          Vec3::UP};
         });
     }
 

@@ -1,6 +1,5 @@
-#include "platform/animation/Animator.h"
-
 #include "platform/Engine.h"
+#include "platform/animation/Animator.h"
 #include "platform/base/Strings.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/SceneBuilder.h"

@@ -1,5 +1,4 @@
 #include "platform/graphics/Camera.h"
-
 #include "support/EngineTest.h"
 
 namespace {

@@ -1,7 +1,6 @@
-#include "platform/graphics/SceneBuilder.h"
-
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Portrait.h"
+#include "platform/graphics/SceneBuilder.h"
 #include "platform/render/Sprite.h"
 #include "support/EngineTest.h"
 
@@ -51,7 +50,8 @@ TEST_F(SceneBuilderTest, OnlyNearSidesAreDrawnEvenInAMirror) {
     Instantiate("<Box bevel='0' scale='-1 1 1'/>");
     const SceneGeometry picture = Picture();
     ASSERT_EQ(picture.solids.indices.size(), 6u);
-    for (const uint32_t index : picture.solids.indices) EXPECT_FLOAT_EQ(picture.solids.vertices[index].position.z, 19.5f);
+    for (const uint32_t index : picture.solids.indices)
+        EXPECT_FLOAT_EQ(picture.solids.vertices[index].position.z, 19.5f);
 }
 
 TEST_F(SceneBuilderTest, ACameraSeesItsLayersAndAModelTakesItsParents) {

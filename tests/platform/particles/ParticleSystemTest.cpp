@@ -1,7 +1,6 @@
-#include "platform/particles/ParticleSystem.h"
-
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/SceneBuilder.h"
+#include "platform/particles/ParticleSystem.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -14,7 +13,8 @@ protected:
         SceneBuilder::Build(_camera, geometry);
         const std::vector<StampVertex>& corners = geometry.particles.vertices;
         std::vector<Vec3> middles;
-        for (size_t i = 0; i < corners.size(); i += 4) middles.push_back((corners[i].position + corners[i + 2].position) / 2);
+        for (size_t i = 0; i < corners.size(); i += 4)
+            middles.push_back((corners[i].position + corners[i + 2].position) / 2);
         return middles;
     }
 
@@ -52,7 +52,8 @@ TEST_F(ParticleSystemTest, AStreamIsTheSameWatchedOrNotAndLeavesTheGamesDiceAlon
 }
 
 TEST_F(ParticleSystemTest, StoppingReachesChildrenAndLetsParticlesPlayOut) {
-    auto& group = *Instantiate("<Particles><Particles rate='20' life='1'/></Particles>").Get<ParticleSystem>();
+    auto& group =
+        *Instantiate("<Particles><Particles rate='20' life='1'/></Particles>").Get<ParticleSystem>();
     Watch(2);
     group.Stop();
     Watch(0.52f);
@@ -65,7 +66,10 @@ TEST_F(ParticleSystemTest, StoppingReachesChildrenAndLetsParticlesPlayOut) {
 }
 
 TEST_F(ParticleSystemTest, ASprayReachesItsSpeedTimesItsLifetime) {
-    auto& spray = *Instantiate("<Particles rotation='0 90 0' shape='cone' spread='0' rate='200' speed='1' size='0.01'/>").Get<ParticleSystem>();
+    auto& spray =
+        *Instantiate(
+             "<Particles rotation='0 90 0' shape='cone' spread='0' rate='200' speed='1' size='0.01'/>")
+             .Get<ParticleSystem>();
     spray.SetStartSpeed(12);
     spray.SetStartLifetime(0.5f);
     Watch(1);

@@ -101,8 +101,8 @@ void GeometryPainter::Paint(const SceneGeometry& geometry, const Target& target,
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     draw(_solids, geometry.solids);
-// A software renderer starts filling now, while we hand it the rest.
-glFlush();
+    // A software renderer starts filling now, while we hand it the rest.
+    glFlush();
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

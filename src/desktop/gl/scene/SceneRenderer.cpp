@@ -30,7 +30,8 @@ struct SceneRenderer::State {
         painter.Paint(geometry, large, GeometryPainter::RowOrder::TOP_FIRST);
         target.Bind();
         glBindFramebuffer(GL_READ_FRAMEBUFFER, large.framebuffer);
-        glBlitFramebuffer(0, 0, width, height, target.x, target.y, target.x + target.width, target.y + target.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBlitFramebuffer(0, 0, width, height, target.x, target.y, target.x + target.width,
+                          target.y + target.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
         target.Bind();
     }
 
@@ -66,14 +67,14 @@ bool SceneRenderer::Refresh(const TexturePtr& texture, const Target& target) {
     if (texture->source == Texture::Source::PORTRAIT) {
         if (!isNew) return false;
         BuildPortrait(texture->path, texture->Size() * OVERSAMPLING, _state->next);
-_state->PaintTexture(_state->next, target);
+        _state->PaintTexture(_state->next, target);
         return true;
     }
 
     const Camera* camera = Camera::Drawing(*texture);
     if (!camera) return false;
     SceneBuilder::Build(*camera, _state->next, OVERSAMPLING);
-if (!_state->Adopt(entry->second)) return false;
+    if (!_state->Adopt(entry->second)) return false;
     _state->PaintTexture(entry->second, target);
     return true;
 }
