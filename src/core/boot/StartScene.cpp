@@ -34,7 +34,7 @@ void StartScene::Start() {
     CoreHooks::Get().AskForTerms([startUI = Handle<Object>(_startUI)] {
         OptionManager::SetAccepted(true);
         OptionManager::Save();
-        if (startUI) CoreHooks::Get().BeginLogin(*startUI);
+        if (startUI) CoreHooks::Get().BeginLogin(*startUI.Get());
     });
 }
 
