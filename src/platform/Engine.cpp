@@ -9,6 +9,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Ui.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void Engine::Step(float seconds) {
     Scenes::Step();
 
     Input::Step();
+    Ui::Step();
 
     DeliverAnswers();
     ComponentRunner::Update();

@@ -67,13 +67,19 @@ public:
 private:
     static constexpr int FIRST_SORT_INDEX = 1000;
 
+    struct Entry {
+        Handle<Object> ui;
+        int order = 0;
+    };
+
     void Update() override;
 
+    static int SortingOrder(bool top);
     static Object& MakeOverlay(std::string_view path);
     static Fade& ShowFade(bool top);
 
     static inline PopupManager* _instance = nullptr;
-    static inline std::vector<Handle<Object>> _popupList;
+    static inline std::vector<Entry> _popupList;
     static inline int _lastSortIndex = FIRST_SORT_INDEX;
     static inline Object* _loadingUI = nullptr;
     static inline Object* _fadeUI = nullptr;

@@ -20,7 +20,7 @@ public:
     // Puts one more after the other children of `parent`.
     Cell& Add(Object& parent) { return Add(parent, _path); }
     Cell& Add(Object& parent, std::string_view path) {
-        Cell* cell = ResourceManager::Load(path, &parent, Vec3::ZERO)->template Get<Cell>();
+        Cell* cell = ResourceManager::Load<Cell>(path, &parent);
         _cells.emplace_back(cell);
         return *cell;
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/math/Color.h"
 #include "platform/scene/Object.h"
 
 class Image;
@@ -11,8 +10,6 @@ struct HeroData;
 // In a template it is the part <Portrait field="_portrait"/>.
 class HeroPortrait : public Component {
 public:
-    static Color GradeColor(const HeroData& hero);
-
     void Bind(Binder& bind) override;
 
     // With the stars that the kind starts with.

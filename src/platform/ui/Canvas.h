@@ -30,6 +30,8 @@ public:
     Vec2 DisplaySize() const;
 
     void UpdateLayout();
+    // As of the last layout. Only a world canvas is ever out of sight.
+    bool IsInSight() const { return _inSight; }
     void DrawInto(DrawList2D& list);
     // The frontmost of its widgets that stops a finger at that pixel.
     Widget* WidgetAt(Vec2 pixel);
@@ -39,24 +41,25 @@ public:
 protected:
     void OnShow() override;
     void OnHide() override;
-    Transform2D LocalTransform() const override;
 
     // Its rectangle on the display, in canvas units; none while it is out of sight.
     virtual std::optional<Rect> Place();
 
 private:
+    Transform2D LocalTransform() const override;
+    void OnPointerDown(Vec2 pixel) override;
     void OnPointerClick(Vec2 pixel) override;
 
     int _order = 0;
     float _match = 1;
     bool _inSight = false;
+    bool _backdropPressed = false;
     Handler _click;  // A tap on the backdrop itself.
 };
 
 // A health bar or a badge over something in the field. It takes the size of its content and is centred where
-// the main camera sees its object, the same size at any distance.
+// the main camera sees its object (or has its `pivot` there), the same size at any distance.
 class WorldCanvas : public Canvas {
 protected:
-    Transform2D LocalTransform() const override;
     std::optional<Rect> Place() override;
 };

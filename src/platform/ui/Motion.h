@@ -6,10 +6,15 @@
 // see the widget at rest. The first five go on for ever; the others play once each time the widget shows.
 enum class Motion { NONE, PULSE, SPIN, BOB, BLINK, WIGGLE, POP, RISE, DROP, APPEAR, PUNCH };
 
-struct MotionPose {
-    Transform2D transform;
+// A departure from a widget's place. It stretches and turns about a pivot, and then moves.
+struct Pose {
+    Vec2 move;
+    Vec2 scale{1, 1};
+    float degrees = 0;
     float opacity = 1;
+
+    Transform2D About(Vec2 pivot) const;
 };
 
 // The pose `seconds` into the motion; before its start, that of its start.
-MotionPose PoseOf(Motion motion, float seconds, Vec2 pivot);
+Pose PoseOf(Motion motion, float seconds);

@@ -45,13 +45,13 @@ public:
     void SetOpacity(float opacity) { _opacity = opacity; }
     // Draws it and all in it without colour, as something locked or out of reach.
     void SetGrey(bool grey) { _grey = grey; }
-    // Starts a motion from its beginning, in place of the template's.
+    // Starts a motion from its beginning, in place of the template's until it next shows.
     void Play(Motion motion);
 
     // Where it is. These bring the layout up to date first, so they hold right after any change.
     Vec2 Size();
     Rect ScreenRect();
-    // Sets the local position so that its centre lies on a pixel.
+    // Sets the local position so that its centre lies on a pixel, give or take its `offset`.
     void MoveCenterTo(Vec2 pixel);
     Canvas* GetCanvas() const;
 
@@ -86,6 +86,8 @@ protected:
 
     Rect LocalRect() const { return {0, 0, _rect.width, _rect.height}; }
     Rect ContentRect() const;
+    Vec2 Pivot() const { return _rect.Size() * _pivot; }
+    Vec2 PivotShare() const { return _pivot; }
     Transform2D ScreenTransform();
     Widget* ParentWidget() const;
     std::span<Widget* const> ShownChildren();
@@ -116,6 +118,7 @@ private:
     std::optional<float> _textOutline;
 
     Motion _motion = Motion::NONE;
+    std::optional<Motion> _played;
     float _motionSpeed = 1;
     float _motionDelay = 0;
     double _motionStart = 0;

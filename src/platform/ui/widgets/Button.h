@@ -18,8 +18,9 @@ public:
     // Does what a tap does, if it is interactable.
     void Click();
     // For buttons that code makes; it replaces the template's `click`.
-    void SetOnClick(std::function<void()> action);
+    void SetOnClick(std::function<void()> action, std::string name = {});
 
+    std::string Caption() const override;
     std::vector<const Handler*> Handlers() const override { return {&_click, &_down, &_up}; }
 
 protected:
@@ -38,5 +39,5 @@ private:
     Handler _click, _down, _up;
     bool _interactable = true;
     bool _pressed = false;
-    double _releaseTime = -1;
+    std::optional<Color> _disabledBackground;
 };

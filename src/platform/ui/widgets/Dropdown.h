@@ -32,6 +32,7 @@ protected:
 
 private:
     void FillList(Widget& panel);
+    void PlaceList(Widget& panel);
 
     std::vector<std::string> _options;
     int _value = 0;

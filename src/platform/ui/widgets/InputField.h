@@ -18,6 +18,7 @@ public:
     void Focus();
     void Unfocus();
 
+    bool IsCutOff() override { return false; }
     std::vector<const Handler*> Handlers() const override { return {&_change, &_submit}; }
 
 protected:

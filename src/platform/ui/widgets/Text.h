@@ -30,7 +30,7 @@ public:
     void SetBold(bool bold) { _bold = bold; }
 
     // Whether it runs over its rectangle, or breaks a word, even at the smallest size.
-    bool IsCutOff();
+    virtual bool IsCutOff();
     std::string Caption() const override;
 
 protected:
@@ -40,11 +40,11 @@ protected:
 
     ShapedTextPtr ShapeLine(std::string_view text) const;
     void PaintText(const Brush& brush, ShapedTextPtr text, Vec2 position) const;
-    Vec2 PlaceText(Vec2 size) const;
 
 private:
     void Reshape();
     Align HorizontalAlign() const;
+    bool Fits(const ShapedText& text, Vec2 room) const;
     const ShapedTextPtr& FittedTo(Vec2 room);
 
     std::string _text;

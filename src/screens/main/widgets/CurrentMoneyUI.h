@@ -1,15 +1,11 @@
 #pragma once
 
 #include "core/Enums.h"
-#include "platform/scene/Object.h"
+#include "platform/scene/Component.h"
 
 class Text;
 
-// Keeps the text that it sits on showing one of the player's balances.
-//
-//     <Text component="CurrentMoneyUI" type="gem"/>
-//
-// The part <Balance type="gem"/> is the whole pill, with its icon.
+// Keeps the label beside it at the player's balance of one `type` of money.
 class CurrentMoneyUI : public Component {
 public:
     void Bind(Binder& bind) override;
