@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/Wiring.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "platform/base/Log.h"
@@ -20,6 +21,7 @@ EngineTest::EngineTest()
       _device(Device::Install(std::make_unique<HeadlessDevice>(DeviceFacts{}))) {
     _device.EditFacts().SetHome("/player");
     Audio::Install(std::make_unique<SilentAudio>());
+    InstallTextAndImages();
     Resources::SetFolder(BuildFolder() + "/resources");
     Random::Seed(1);
     Log::SetListener([this](Log::Level, std::string_view line) { _log.emplace_back(line); });

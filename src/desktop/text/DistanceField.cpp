@@ -28,7 +28,7 @@ void TraceGlyph(cairo_t* canvas, cairo_font_face_t* face, int fontSize, const ca
 
 // The field's place and size: the ink, and room for the distances around it.
 DistanceField Measure(cairo_font_face_t* face, uint32_t glyph, int fontSize, int reach) {
-    const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_A8, 0, 0));
+    const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
     const Canvas canvas(cairo_create(surface.get()));
     TraceGlyph(canvas.get(), face, fontSize, {glyph, 0, 0});
     double left = 0, top = 0, right = 0, bottom = 0;
