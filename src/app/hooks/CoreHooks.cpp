@@ -6,6 +6,7 @@
 #include "core/resources/ResourceManager.h"
 #include "platform/graphics/Camera.h"
 #include "platform/scene/Scenes.h"
+#include "promo/UIMoregames.h"
 #include "screens/main/start/AcceptUI.h"
 #include "screens/main/start/StartUI.h"
 #include "state/server/ServerManager.h"
@@ -19,6 +20,7 @@ public:
         PlatformManager::Initialize();
         PlayManager::Initialize();
         ServerManager::Initialize();
+        KT::MoreManager::Instance().Init();
     }
 
     void EmptyBattlefield() override { ObjectManager::Initialize(); }
@@ -34,8 +36,12 @@ public:
     void StartAutoPlay() override {}
     void StartFastMode() override {}
 
-    void ShowMoreGames() override {}
-    bool CloseMoreGames() override { return false; }
+    void ShowMoreGames() override { KT::UIMoregames::Offer(); }
+    bool CloseMoreGames() override {
+        if (!KT::UIMoregames::_isEnable) return false;
+        KT::UIMoregames::Back();
+        return true;
+    }
 };
 
 }  // namespace

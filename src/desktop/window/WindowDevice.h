@@ -28,7 +28,7 @@ public:
     void StartTextInput(Rect area) override;
     void StopTextInput() override;
     bool OpenUrl(const std::string& url) override;
-    bool LaunchApplication(const std::string&) override { return false; }
+    bool OpenUrlIn(const std::string&, const std::string&) override { return false; }
     std::vector<std::string> InstalledApplications() override { return {}; }
 
 private:

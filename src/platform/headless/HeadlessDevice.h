@@ -23,7 +23,9 @@ public:
         opened.push_back(url);
         return canOpen;
     }
-    bool LaunchApplication(const std::string& identifier) override { return OpenUrl(identifier); }
+    bool OpenUrlIn(const std::string& application, const std::string& url) override {
+        return std::ranges::find(installed, application) != installed.end() && OpenUrl(application + " " + url);
+    }
     std::vector<std::string> InstalledApplications() override { return installed; }
 
     int targetFrameRate = 0;

@@ -73,7 +73,7 @@ public:
 
     // Both return false when nothing could be opened.
     virtual bool OpenUrl(const std::string& url) = 0;
-    virtual bool LaunchApplication(const std::string& identifier) = 0;
+    virtual bool OpenUrlIn(const std::string& application, const std::string& url) = 0;
     virtual std::vector<std::string> InstalledApplications() = 0;
 
 protected:

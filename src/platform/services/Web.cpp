@@ -5,9 +5,7 @@
 
 #include <fmt/format.h>
 
-namespace {
-
-std::string PercentEncode(std::string_view text) {
+std::string Web::PercentEncode(std::string_view text) {
     constexpr std::string_view UNRESERVED_MARKS = "-._~";
     std::string encoded;
     for (const char c : text) {
@@ -18,8 +16,6 @@ std::string PercentEncode(std::string_view text) {
     }
     return encoded;
 }
-
-}  // namespace
 
 void Web::Fetch(std::string url, Callback callback) {
     Send({.url = std::move(url)}, std::move(callback));

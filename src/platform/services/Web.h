@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,9 @@ class Web : public Service<Web> {
 public:
     using Callback = std::function<void(const WebResponse&)>;
     using Form = std::vector<std::pair<std::string, std::string>>;
+
+    // Makes a text safe as one value of an address or a form.
+    static std::string PercentEncode(std::string_view text);
 
     virtual void Send(WebRequest request, Callback callback) = 0;
 
