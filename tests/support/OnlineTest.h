@@ -15,7 +15,7 @@ protected:
     // Whether the top popup shows the text of this id.
     static bool Shows(std::string_view textId);
     // Taps the button that calls this handler, "StartUI::Guest", and lets a message box fade out.
-    void Tap(std::string_view handler);
+    void Tap(std::string_view handler, size_t index = 0);
     void PressBack();
 
     TempFolder _folder;
