@@ -6,8 +6,8 @@ scratch=$(mktemp -d)
 home=$scratch/player
 game=
 trap '[ -z "$game" ] || kill -KILL "$game"; cat "$scratch/log" 2>/dev/null; rm -rf "$scratch"' EXIT
-export LANG=en_US.UTF-8 SDL_AUDIODRIVER=none
-unset LC_ALL LC_MESSAGES WAYLAND_DISPLAY SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=none
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 fail() {
     echo "FAILED: $*" >&2
@@ -32,7 +32,7 @@ refuses() {
 }
 
 start() {
-    "$build/palisade" --home "$home" 2>"$scratch/log" &
+    env LC_ALL=en_US.UTF-8 "$build/palisade" --home "$home" 2>"$scratch/log" &
     game=$!
     eventually grep -q AppRunSuccess "$scratch/log"
     window=$(xdotool search --onlyvisible --name '^Palisade$')
@@ -73,7 +73,7 @@ BadStartsGiveOneLine() {
     refuses display env -u DISPLAY "$build/palisade" --home "$home"
     refuses OpenGL env SDL_VIDEODRIVER=dummy "$build/palisade" --home "$home"
     refuses "cannot make" "$build/palisade" --home /dev/null/player
-    refuses http://example.org "$build/palisade" --home "$home" --backend http://example.org
+    refuses https:// "$build/palisade" --home "$home" --backend http://example.org
     cp "$build/palisade" "$scratch"
     refuses resource "$scratch/palisade" --home "$home"
 }
