@@ -5,7 +5,7 @@ build=$1
 scratch=$(mktemp -d)
 home=$scratch/player
 game=
-trap '[ -z "$game" ] || kill -KILL "$game"; cat "$scratch/log" 2>/dev/null; rm -rf "$scratch"' EXIT
+trap '[ -z "$game" ] || kill -KILL "$game" || true; cat "$scratch/log" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 export SDL_AUDIODRIVER=none
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
@@ -103,7 +103,6 @@ EscapeAsksToQuit() {
     widen
     read -r x y < <(locate OkCancelUI::OnClickOK back)
     xdotool key Escape
-    sleep 1  # The box fades in. Until then a click beside it would close it.
     eventually click_until "$x" "$y" has_ended
     ends_well
 }
