@@ -8,6 +8,9 @@ game=
 trap '[ -z "$game" ] || kill -KILL "$game" || true; cat "$scratch/log" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 export SDL_AUDIODRIVER=none
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+# SDL looks for a session bus, and D-Bus keeps some memory when there is none.
+echo leak:libdbus-1 >"$scratch/leaks"
+export LSAN_OPTIONS=suppressions=$scratch/leaks:print_suppressions=0
 
 fail() {
     echo "FAILED: $*" >&2

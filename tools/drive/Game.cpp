@@ -4,6 +4,7 @@
 
 #include "app/Wiring.h"
 #include "core/text/StringManager.h"
+#include "desktop/system/Environment.h"
 #include "desktop/system/PosixFileSystem.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
@@ -29,7 +30,7 @@ DeviceFacts FactsOf(const Options& options) {
 Game::Game(const Options& options)
     : _clock(Clock::Install(std::make_unique<VirtualClock>())),
       _device(Device::Install(std::make_unique<HeadlessDevice>(FactsOf(options)))) {
-    Resources::SetFolder(std::filesystem::read_symlink("/proc/self/exe").replace_filename("resources"));
+    Resources::SetFolder(desktop::FindResourceFolder());
     Random::Seed(options.seed);
     Audio::Install(std::make_unique<SilentAudio>());
     if (!FileSystem::Install(std::make_unique<desktop::PosixFileSystem>()).MakeFolder(options.home)) {
@@ -51,7 +52,9 @@ void Game::Step(int frames) {
     }
 }
 
-void Game::RunFor(float seconds) { Step(RoundToInt(seconds / FRAME)); }
+void Game::RunFor(float seconds) {
+    Step(RoundToInt(seconds / FRAME));
+}
 
 TemporaryFolder::TemporaryFolder() : _path(std::filesystem::temp_directory_path() / "palisade-XXXXXX") {
     if (!mkdtemp(_path.data())) throw std::runtime_error("cannot make a folder like " + _path);

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "desktop/system/Environment.h"
 #include "platform/Resources.h"
 #include "platform/base/Log.h"
 #include "platform/headless/HeadlessDevice.h"
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     try {
-        Resources::SetFolder(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "resources");
+        Resources::SetFolder(desktop::FindResourceFolder());
         Device::Install(std::make_unique<HeadlessDevice>(DeviceFacts{}));
         request.paths = Expand(request.paths);
         (field                   ? sheet::ShootField

@@ -24,21 +24,15 @@ void ChooseVideoDriver(GlWindow::Place place) {
     }
 }
 
-class Video {
-public:
-    explicit Video(GlWindow::Place place) {
-        ChooseVideoDriver(place);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            throw std::runtime_error(fmt::format("there is no display to open a window on ({})", SDL_GetError()));
-    }
-    Video(const Video&) = delete;
-    Video& operator=(const Video&) = delete;
-    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-};
+void StartVideo(GlWindow::Place place) {
+    ChooseVideoDriver(place);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(fmt::format("there is no display to open a window on ({})", SDL_GetError()));
+}
 
 SDL_Window* CreateWindow(GlWindow::Place place) {
     int height = 16;  // Offscreen, all drawing goes into framebuffers of its own.
@@ -53,28 +47,27 @@ SDL_Window* CreateWindow(GlWindow::Place place) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    return SDL_CreateWindow("Palisade", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            height * DESIGN_WIDTH / DESIGN_HEIGHT, height,
-                            SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    return SDL_CreateWindow(
+        "Palisade", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * DESIGN_WIDTH / DESIGN_HEIGHT,
+        height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
 }  // namespace
 
 struct GlWindow::Parts {
-    explicit Parts(Place place)
-        : video(place),
-          window(CreateWindow(place)),
-          context(window ? SDL_GL_CreateContext(window.get()) : nullptr) {
-        if (!context)
-            throw std::runtime_error(fmt::format("there is no driver for OpenGL ES 3 ({})", SDL_GetError()));
-    }
-
-    Video video;
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Owned<void, SDL_GL_DeleteContext> context;
 };
 
-GlWindow::GlWindow(Place place) : _parts(std::make_unique<Parts>(place)) {}
+GlWindow::GlWindow(Place place) : _parts(std::make_unique<Parts>()) {
+    StartVideo(place);
+    _parts->window.reset(CreateWindow(place));
+    if (_parts->window) _parts->context.reset(SDL_GL_CreateContext(Handle()));
+    if (!_parts->context)
+        throw std::runtime_error(fmt::format("there is no driver for OpenGL ES 3 ({})", SDL_GetError()));
+    // The driver stays loaded for good: unloading it leaves memory behind that a leak checker blames on us.
+    SDL_GL_LoadLibrary(nullptr);
+}
 
 GlWindow::~GlWindow() = default;
 
