@@ -2,11 +2,13 @@
 #include <fstream>
 #include <regex>
 
+#include "app/Wiring.h"
 #include "content/ContentTest.h"
 #include "core/text/SimpleTextUI.h"
 #include "platform/Resources.h"
 #include "platform/scene/Object.h"
 #include "platform/template/Template.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -18,6 +20,8 @@ bool NeedsArguments(const TemplateNode& root) {
 }
 
 TEST_F(Content, EveryTemplateBuildsAndItsTextsExist) {
+    const TempFolder home;
+    InstallGame(home.Path(), "");
     int built = 0;
     for (const char* folder : {"UI/", "Object/", "Effect/", "Scene/"}) {
         for (const std::string& path : Resources::List(folder, ".xml")) {

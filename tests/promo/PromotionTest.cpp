@@ -16,8 +16,12 @@ namespace {
 using Json = nlohmann::json;
 using namespace KT;
 
-Json Game(const std::string& id, const std::string& image, const char* allowed = "all", const char* denied = "") {
-    return {{"AOS_PACKAGE", id}, {"IMG_URL", image}, {"AOS_ALLOW_CONTRY_CODE", allowed}, {"AOS_DENY_CONTRY_CODE", denied}};
+Json Game(const std::string& id, const std::string& image, const char* allowed = "all",
+          const char* denied = "") {
+    return {{"AOS_PACKAGE", id},
+            {"IMG_URL", image},
+            {"AOS_ALLOW_CONTRY_CODE", allowed},
+            {"AOS_DENY_CONTRY_CODE", denied}};
 }
 
 Json List(const std::string& site, Json games) {
@@ -47,8 +51,9 @@ TEST(PromotionListTest, KeepsTheGamesMeantForThisCountry) {
 }
 
 TEST(PromotionListTest, AListOfTheWrongShapeHasNoGames) {
-    for (const char* change : {R"({"DENY_APPID":"a|ours"})", R"({"RATE":"often"})", R"({"X_IMG_URL":""})",
-                               R"({"RATE":null})", R"({"PACKAGE":7})", R"({"PACKAGE":[[]]})", R"({"MORE_IMG_URL":[]})", "[1]"}) {
+    for (const char* change :
+         {R"({"DENY_APPID":"a|ours"})", R"({"RATE":"often"})", R"({"X_IMG_URL":""})", R"({"RATE":null})",
+          R"({"PACKAGE":7})", R"({"PACKAGE":[[]]})", R"({"MORE_IMG_URL":[]})", "[1]"}) {
         Json list = List("x", Json::array({Game("theirs", "x")}));
         list.merge_patch(Json::parse(change));
         EXPECT_TRUE(PromotionList::Read(list.dump(), {.ownId = "ours"}).games.empty()) << change;
@@ -62,14 +67,17 @@ protected:
         Json games;
         for (const std::string& icon : Resources::List("Image/Icon/forge_", ".png")) {
             const std::string name = icon.substr(icon.rfind('/') + 1);
-            if (games.size() < 12) games.push_back(Game("com.vantrel." + name + "&x", _site.Url() + "/" + name));
+            if (games.size() < 12)
+                games.push_back(Game("com.vantrel." + name + "&x", _site.Url() + "/" + name));
         }
         _list = List(_site.Url(), games);
-        _site.Server().Get("/new_morelist/hard/morelist.json",
-                           [this](const auto&, auto& response) { response.set_content(_list.dump(), "text/plain"); });
+        _site.Server().Get("/new_morelist/hard/morelist.json", [this](const auto&, auto& response) {
+            response.set_content(_list.dump(), "text/plain");
+        });
         _site.Server().Get("/(.*)\\.png", [](const auto& request, auto& response) {
             const std::string name = request.matches[1];
-            const auto picture = Resources::Read((name == "map_normal" || name == "glow" ? "Image/" : "Image/Icon/") + name, ".png");
+            const auto picture = Resources::Read(
+                (name == "map_normal" || name == "glow" ? "Image/" : "Image/Icon/") + name, ".png");
             response.status = picture ? 200 : 404;
             response.set_content(picture.value_or("Not found"), "image/png");
         });
@@ -78,7 +86,9 @@ protected:
         Settings::Set("promotion_host", _site.Host());
     }
 
-    std::string Cached(const std::string& name) { return *ImageCache::FileOf(_site.Url() + "/" + name + ".png"); }
+    std::string Cached(const std::string& name) {
+        return *ImageCache::FileOf(_site.Url() + "/" + name + ".png");
+    }
 
     Json _list;
     WebSite _site;
@@ -95,7 +105,6 @@ TEST_F(PromotionTest, ThePanelShowsTwelveDownloadedGamesAndLeadsToTheStore) {
     EXPECT_EQ(std::ranges::count(icons, VANT_EXIST::_exist, &MoreManager::IconInfo::nExist), 1);
 
     UIMoregames::Offer();
-    Play("shot /tmp/promo.png");
     Play(R"(setting developer_page_url https://example.org/maker
             tap MoreButton::OnClick #12
             expect opened.0 contains market://details?id=com.vantrel.forge_
@@ -133,8 +142,8 @@ TEST_F(PromotionTest, ADamagedPictureIsDeletedAndFetchedAtTheNextStart) {
 }
 
 TEST_F(PromotionTest, TheCacheTakesNeitherErrorPagesNorOddAddresses) {
-    for (const char* url : {"file:///etc/a.png", "https://a.png", "https://host/..", "https://host/", "https://host/a?b.png",
-                            "https://host/..\\kq_dat.dat"}) {
+    for (const char* url : {"file:///etc/a.png", "https://a.png", "https://host/..", "https://host/",
+                            "https://host/a?b.png", "https://host/..\\kq_dat.dat"}) {
         EXPECT_FALSE(ImageCache::FileOf(url)) << url;
     }
 

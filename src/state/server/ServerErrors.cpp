@@ -22,12 +22,16 @@ void RetryAfterLogin(PopupCallback retry) {
 }
 
 void ShowBan() {
-    const bool korean = StringManager::GetLanguage() == SystemLanguage::KOREAN;
-    const std::string supportPage = Settings::Get(korean ? "support_url_kr" : "support_url");
-    PopupManager::OKPopup(StringManager::Format("ban", supportPage), [](bool) { Engine::Quit(); });
+    PopupManager::OKPopup(StringManager::Format("ban", ServerManager::SupportPage()),
+                          [](bool) { Engine::Quit(); });
 }
 
 }  // namespace
+
+const std::string& ServerManager::SupportPage() {
+    return Settings::Get(StringManager::GetLanguage() == SystemLanguage::KOREAN ? "support_url_kr"
+                                                                                : "support_url");
+}
 
 void ServerManager::ServerErrorPopup(const BackendError& error, PopupCallback retry) {
     Log::Error("Backend error {}: {}", static_cast<int>(error.code), error.report);

@@ -47,6 +47,8 @@ public:
     static void UpdateDisplayName(const std::string& name, ServerSuccessCallback callback);
     static void DeletePlayer(ServerCallback callback);
 
+    // The address of the support site in the display language; empty when there is none.
+    static const std::string& SupportPage();
     // Tells the player what went wrong, then has the request sent again (true) or given up (false).
     static void ServerErrorPopup(const BackendError& error, PopupCallback retry);
 

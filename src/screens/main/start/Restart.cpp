@@ -6,11 +6,15 @@
 #include "platform/scene/Scenes.h"
 #include "state/UserManager.h"
 
-void RestartGame() {
+void ForgetPlayer() {
     // First of all, or the emptied field would count as a cleared stage and be saved.
     PlayScene::SetExit(true);
     PlayScene::ReleaseSceneAll();
     UserManager::Clear();
+}
+
+void RestartGame() {
+    ForgetPlayer();
     PopupManager::ResetAll();
     SoundManager::StopBGM();
     Scenes::Load("StartScene");

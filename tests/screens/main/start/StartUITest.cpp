@@ -1,5 +1,3 @@
-#include "screens/main/start/StartUI.h"
-
 #include <gmock/gmock.h>
 
 #include "app/OnlineServices.h"
@@ -10,6 +8,7 @@
 #include "core/text/StringManager.h"
 #include "platform/scene/Scenes.h"
 #include "screens/main/start/GDPRUI.h"
+#include "screens/main/start/StartUI.h"
 #include "state/UserManager.h"
 #include "state/server/ServerManager.h"
 #include "support/AwaitAnswer.h"
@@ -129,7 +128,7 @@ TEST_F(StartUITest, LeavingTheTermsQuits) {
     StringManager::SetLanguage(SystemLanguage::KOREAN);
     OpenStartScene();
     Tap("AcceptUI::AcceptCheck");
-    PressBack();
+    Tap("AcceptUI::Close");
     EXPECT_TRUE(Engine::HasQuit());
 }
 
