@@ -1,13 +1,18 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "battle/stage/PlayScreens.h"
 #include "core/Enums.h"
 #include "platform/base/Service.h"
 
 // What the battle needs of the screens above it.
 class BattleHooks : public Service<BattleHooks> {
 public:
+    // The screens of a play scene that has just been built.
+    virtual std::unique_ptr<PlayScreens> ConnectPlayScreens(Object& scene) = 0;
+
     // Two level-10 heroes have become a special one, which the battle queues itself.
     virtual void ShowMergeCutScene(const std::string& first, const std::string& second,
                                    const std::string& result) = 0;

@@ -50,6 +50,9 @@ public:
     // Heroes and zombies act during a stage, and in the boss scene even once the fight is decided.
     static bool AreUnitsActing() { return _stageStart || _bossScene; }
 
+    // The speed factor of fast mode, which is higher when it was bought for money.
+    static float GetFastSpeed();
+
     // The treasure boxes shown since the game started, plus one.
     static int GetTresureCount() { return _tresureCount; }
     static void SetTresureCount(int value) { _tresureCount = value; }

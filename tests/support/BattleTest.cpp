@@ -40,6 +40,7 @@ class NotingScreens : public BattleHooks {
 public:
     explicit NotingScreens(std::vector<std::string>& notes) : _notes(notes) {}
 
+    std::unique_ptr<PlayScreens> ConnectPlayScreens(Object&) override { return nullptr; }
     void ShowMergeCutScene(const std::string& first, const std::string& second, const std::string&) override {
         _notes.push_back(fmt::format("cut-scene {} {}, field {}", first, second, FieldSize()));
     }

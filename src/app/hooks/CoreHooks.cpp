@@ -4,9 +4,9 @@
 #include "battle/ObjectManager.h"
 #include "battle/PlayManager.h"
 #include "core/resources/ResourceManager.h"
-#include "platform/graphics/Camera.h"
-#include "platform/scene/Scenes.h"
 #include "promo/UIMoregames.h"
+#include "battle/stage/PlayScene.h"
+#include "screens/main/hud/MainUI.h"
 #include "screens/main/start/AcceptUI.h"
 #include "screens/main/start/StartUI.h"
 #include "state/server/ServerManager.h"
@@ -32,9 +32,15 @@ public:
 
     void BeginLogin(Object& startScreen) override { startScreen.Get<StartUI>()->Initialize(); }
 
-    bool IsFieldInView() override { return Scenes::Current() == "PlayScene" && Camera::Main(); }
-    void StartAutoPlay() override {}
-    void StartFastMode() override {}
+    bool IsFieldInView() override { return PlayScene::IsFieldStanding() && PlayScene::IsCameraEnable(); }
+
+    void StartAutoPlay() override {
+ if (MainUI* main = PlayScene::GetMainUI()) main->OnClickedAutoUI(true);
+}
+
+    void StartFastMode() override {
+ if (MainUI* main = PlayScene::GetMainUI()) main->OnClickedFastUI(true);
+}
 
     void ShowMoreGames() override { KT::UIMoregames::Offer(); }
     bool CloseMoreGames() override {

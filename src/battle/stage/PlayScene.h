@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "battle/stage/PlayScreens.h"
 #include "core/Enums.h"
 #include "platform/base/EnumNames.h"
@@ -100,8 +102,6 @@ public:
     void Bind(Binder& bind) override;
 
 private:
-    static constexpr int WAVE_COUNT = 3;
-
     void Start() override;
     void Update() override;
     void OnHide() override;
@@ -119,7 +119,7 @@ private:
     void BeginStage(int stage);
     void SpawnWaves();
     Sequence StageFail();
-    static bool IsReturnAdvisable();
+    static bool IsNearFailStage(int stage);
     static int FlasksOfStage(int stage);
 
     static void ResetTresureDraw();
@@ -142,7 +142,7 @@ private:
     // Where the player first lost since the last return; 0 when nowhere.
     static inline int _failStage = 0;
 
-    PlayScreens _screens;
+    std::unique_ptr<PlayScreens> _screens;
     Object* _camera = nullptr;
     Camera* _mergeCamera = nullptr;
     Object* _mergeRoot = nullptr;
@@ -166,6 +166,7 @@ private:
     float _stageEndTimer = 0;
 
     bool _tresureClick = false;
+    SequenceId _tresureOpening = SequenceId::NONE;
     bool _isDash = false;
     Handle<Object> _dashPanel;
     SequenceId _cameraKick = SequenceId::NONE;

@@ -10,6 +10,7 @@
 #include "core/data/TableRow.h"
 #include "core/text/Unicode.h"
 #include "platform/Resources.h"
+#include "platform/math/Math.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 
@@ -281,6 +282,11 @@ int DataManager::GetPercent(int stage) {
 
 const EtcData* DataManager::GetEtcData(std::string_view name) {
     return Find(tables._etcData, name);
+}
+
+int DataManager::GetEtcAmount(std::string_view name) {
+    const EtcData* row = GetEtcData(name);
+    return row ? Saturate(row->_value) : 0;
 }
 
 void DataManager::BadWordsLoad() {

@@ -92,6 +92,8 @@ public:
     static int GetPercent(int stage);  // the wave size
 
     static const EtcData* GetEtcData(std::string_view name);
+    // The whole part of that row's value; 0 without the row.
+    static int GetEtcAmount(std::string_view name);
 
     // Nicknames
     static void BadWordsLoad();

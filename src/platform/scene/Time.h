@@ -15,6 +15,14 @@ public:
     static double UnscaledNow() { return _unscaledNow; }
     static uint64_t Frame() { return _frame; }
 
+    // Adds this frame to a timer. Once that has passed `period` it starts again from 0, and this is true.
+    static bool Tick(float& timer, float period) {
+        timer += _delta;
+        if (timer <= period) return false;
+        timer = 0;
+        return true;
+    }
+
     static float Speed() { return _speed; }
     static void SetSpeed(float speed) { _speed = speed; }
 

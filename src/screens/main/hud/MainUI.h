@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "platform/scene/Object.h"
 
 class Canvas;
@@ -100,11 +98,13 @@ private:
     void RunBaseAutomation();
     void PlaceWaitingHeroes();
 
+    void BindNavigation(Binder& bind);
+    void FindLocks();
     bool IsMenuOpen() const;
     void WatchIdleTime();
 
     void GuideFinger();
-    void PointIntoMenu();
+    Widget* FindNextButton() const;
 
     Canvas* _gr = nullptr;
 

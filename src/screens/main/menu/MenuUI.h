@@ -33,6 +33,7 @@ private:
     void Update() override;
 
     void DrawReturn();
+    void DrawSale();
 
     Canvas* _gr = nullptr;
     Text* _rewardTitle = nullptr;

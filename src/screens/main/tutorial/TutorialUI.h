@@ -4,7 +4,6 @@
 #include "platform/scene/Object.h"
 
 class Button;
-class Image;
 class ProgressBar;
 class Text;
 struct TutorialData;
@@ -39,6 +38,5 @@ private:
 
     Text* _infoTxt = nullptr;
     ProgressBar* _progress = nullptr;
-    Image* _rewardIcon = nullptr;
     Button* _getBtn = nullptr;
 };

@@ -1,0 +1,102 @@
+#include "battle/BattleHooks.h"
+
+#include "app/hooks/Hooks.h"
+#include "battle/stage/PlayScene.h"
+#include "core/data/DataManager.h"
+#include "core/popups/PopupManager.h"
+#include "screens/main/hud/InfoUI.h"
+#include "screens/main/hud/MainUI.h"
+#include "screens/main/menu/MenuUI.h"
+#include "screens/main/tutorial/TutorialUI.h"
+#include "screens/main/widgets/StageDashUI.h"
+#include "screens/main/widgets/StageResultUI.h"
+#include "state/UserManager.h"
+
+namespace {
+
+class GamePlayScreens : public PlayScreens {
+public:
+    explicit GamePlayScreens(const Object& scene)
+        : _mainUI(scene.GetInChildren<MainUI>()),
+          _infoUI(scene.GetInChildren<InfoUI>()),
+          _menuUI(scene.GetInChildren<MenuUI>()),
+          _tutorialUI(scene.GetInChildren<TutorialUI>()) {}
+
+    MainUI* GetMainUI() override { return _mainUI; }
+    InfoUI* GetInfoUI() override { return _infoUI; }
+    MenuUI* GetMenuUI() override { return _menuUI; }
+    TutorialUI* GetTutorialUI() override { return _tutorialUI; }
+
+    void SetVisible(bool visible) override {
+        _tutorialUI->Owner().SetActive(visible);
+        _mainUI->SetVisible(visible);
+        _infoUI->Owner().SetActive(visible);
+        _menuUI->SetVisible(visible);
+    }
+
+    void RedrawBadges() override {
+        const bool daily = _menuUI->ResetDailyNew();
+        const bool achievement = _menuUI->ResetAchivementNew();
+        const bool mail = _menuUI->ResetMailNew();
+        const bool hero = _mainUI->ResetHeroNew();
+        _mainUI->ResetNewIcon(daily || achievement || mail || hero);
+        _infoUI->RewardNew();
+    }
+
+    void RedrawRefills() override { _mainUI->ResetRefill(); }
+    void RedrawDashes() override { _mainUI->ResetDashCount(); }
+    void RedrawInfoBar() override { _infoUI->ResetStageUI(); }
+    void RedrawReturnReadout() override { _menuUI->ResetRewardTxt(); }
+
+    void ShowReturnAdvice(bool show) override { _mainUI->EnableReturnAdvise(show); }
+    bool IsReturnAdviceShown() override { return _mainUI->IsEnableReturnAdvise(); }
+    void CreditOfflineRefills() override { _mainUI->RefillUpdate(); }
+    void StartAutoPlay() override { _mainUI->OnClickedAutoUI(true); }
+    void DeliverDailyPackages() override {}
+
+    void RaiseTutorialCount(TUTORIAL_LIST step, int count) override { _tutorialUI->TutorialCheck(step, count); }
+    bool IsTutorialTaskDone() override { return _tutorialUI->CurrentComplete(); }
+
+    void FillStageResult(Object& caption, float time, int coin, int gem, int flask) override {
+        caption.Get<StageResultUI>()->Initialize(time, coin, gem, flask);
+    }
+
+    void FillDashPanel(Object& panel, int stage, int coin, int flask) override {
+        panel.Get<StageDashUI>()->SetData(stage, coin, flask);
+    }
+
+    void OpenOfflineEarnings() override { PopupManager::Popup("UI/OfflineUI"); }
+
+    void OpenAttendance() override { PopupManager::Popup("UI/AttendanceUI"); }
+
+    void OpenBossLobby(ATTRIBUTE_TYPE) override { PopupManager::Popup("UI/BossUI"); }
+
+    void OpenReturnOffer(ResetCallback) override { PopupManager::Popup("UI/ResetUI"); }
+
+private:
+    MainUI* _mainUI;
+    InfoUI* _infoUI;
+    MenuUI* _menuUI;
+    TutorialUI* _tutorialUI;
+};
+
+class GameBattleHooks : public BattleHooks {
+public:
+    std::unique_ptr<PlayScreens> ConnectPlayScreens(Object& scene) override {
+        return std::make_unique<GamePlayScreens>(scene);
+    }
+
+    void ShowMergeCutScene(const std::string&, const std::string&, const std::string&) override {}
+
+    void ShowDiscoveredHero(const std::string& id) override { UserManager::AddScoutHero(DataManager::GetHeroData(id)); }
+
+    void CountTutorialStep(TUTORIAL_LIST step) override {
+        if (TutorialUI* tutorial = PlayScene::TutorialUI()) tutorial->TutorialCheck(step);
+    }
+};
+
+}  // namespace
+
+void InstallBattleHooks() {
+    BattleHooks::Install(std::make_unique<GameBattleHooks>());
+}

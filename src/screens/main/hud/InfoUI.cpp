@@ -1,0 +1,52 @@
+#include "screens/main/hud/InfoUI.h"
+
+#include "battle/ObjectManager.h"
+#include "battle/units/Hero.h"
+#include "core/Util.h"
+#include "core/popups/PopupManager.h"
+#include "platform/template/Binder.h"
+#include "platform/ui/widgets/Text.h"
+#include "screens/main/widgets/StageTextUI.h"
+#include "state/UserManager.h"
+
+REGISTER_COMPONENT(InfoUI);
+
+namespace {
+
+constexpr int FIRST_REWARD_LEVEL = 4;
+
+}  // namespace
+
+void InfoUI::Bind(Binder& bind) {
+    BIND_FIELD(_lvText);
+    BIND_FIELD(_powerValue);
+    BIND_FIELD(_stageText);
+    BIND_FIELD(_lvNew);
+    BIND_HANDLER(OnClickedLevelUI);
+}
+
+void InfoUI::ResetStageUI() {
+    int64_t power = 0;
+    for (const Hero* hero : ObjectManager::GetHeroList()) power += hero->GetPower();
+
+    _lvText->SetText(std::to_string(UserManager::GetLevel()));
+    _powerValue->SetText(Util::IntToCommaString(power));
+    _stageText->SetStageText(UserManager::GetStage());
+    RewardNew();
+}
+
+void InfoUI::RewardNew() {
+    const int level = UserManager::GetLevel();
+    _lvNew->SetActive(level >= FIRST_REWARD_LEVEL && !UserManager::GetRewardComplete(level));
+}
+
+int InfoUI::GetNextRewardLevel() {
+    for (int level = FIRST_REWARD_LEVEL; level <= UserManager::MAX_REWARD_LEVEL; ++level) {
+        if (!UserManager::GetRewardComplete(level)) return level;
+    }
+    return UserManager::GetLevel();
+}
+
+void InfoUI::OnClickedLevelUI() {
+    PopupManager::Popup("UI/LevelUI");
+}

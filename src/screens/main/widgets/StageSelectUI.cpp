@@ -1,0 +1,15 @@
+#include "screens/main/widgets/StageSelectUI.h"
+
+#include "platform/template/Binder.h"
+#include "core/popups/OkCancelUI.h"
+#include "core/popups/PopupManager.h"
+
+REGISTER_COMPONENT(StageSelectUI);
+
+void StageSelectUI::Bind(Binder& bind) {
+    BIND_HANDLER(ViewAttributeLink);
+}
+
+void StageSelectUI::ViewAttributeLink() {
+    PopupManager::Popup<OkCancelUI>("UI/SynastryUI", true)->Initialize("", {});
+}
