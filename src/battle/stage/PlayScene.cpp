@@ -5,7 +5,6 @@
 #include "battle/PlayManager.h"
 #include "battle/defence/BarrierControl.h"
 #include "battle/units/Hero.h"
-#include "core/CoreHooks.h"
 #include "core/OptionManager.h"
 #include "core/boot/ProjectGlobal.h"
 #include "core/popups/OkCancelUI.h"
@@ -20,6 +19,7 @@
 #include "platform/scene/Time.h"
 #include "platform/template/Binder.h"
 #include "platform/ui/widgets/Text.h"
+#include "promo/UIMoregames.h"
 #include "state/UserManager.h"
 #include "state/server/ServerManager.h"
 
@@ -144,7 +144,9 @@ void PlayScene::Update() {
 
 bool PlayScene::AnswerBackKey() {
     if (!Input::WasKeyPressed(Key::BACK)) return false;
-    if (!CoreHooks::Get().CloseMoreGames() && !PopupManager::Back()) {
+    if (KT::UIMoregames::_isEnable) {
+        KT::UIMoregames::Back();
+    } else if (!PopupManager::Back()) {
         PopupManager::Popup<OkCancelUI>("UI/ExitUI")->Initialize("exit_popup", QuitIfConfirmed);
     }
     return true;

@@ -1,13 +1,13 @@
 // The main screen's ways to the other screens, with their locks and badges.
 
 #include "battle/PlayManager.h"
-#include "core/CoreHooks.h"
 #include "core/OptionManager.h"
 #include "core/popups/PopupManager.h"
 #include "platform/scene/Input.h"
 #include "platform/scene/Time.h"
 #include "platform/template/Binder.h"
 #include "platform/ui/Canvas.h"
+#include "promo/UIMoregames.h"
 #include "screens/main/hud/MainUI.h"
 #include "screens/main/menu/Feature.h"
 #include "screens/main/menu/MenuUI.h"
@@ -116,7 +116,7 @@ void MainUI::OnClickedAutoShop() {
 }
 
 void MainUI::OnClickedMoreGame() {
-    CoreHooks::Get().ShowMoreGames();
+    KT::UIMoregames::Offer();
 }
 
 void MainUI::OnClickedPowerSaving() {
@@ -126,7 +126,7 @@ void MainUI::OnClickedPowerSaving() {
 
 void MainUI::WatchIdleTime() {
     const float limit = OptionManager::GetPowerSave();
-    if (PlayManager::GetPowerSave() || limit == 0 || Input::WasPressed()) {
+    if (PlayManager::GetPowerSave() || KT::UIMoregames::_isEnable || limit == 0 || Input::WasPressed()) {
         _powerSaveTimer = 0;
     } else if (Time::Tick(_powerSaveTimer, limit)) {
         OnClickedPowerSaving();

@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
+#include "promo/MoreManager.h"
 #include "screens/main/menu/Feature.h"
 #include "state/UserManager.h"
 #include "state/server/ServerManager.h"
@@ -46,6 +47,7 @@ void MenuUI::Bind(Binder& bind) {
     BIND_FIELD(_mailNew);
     BIND_FIELD(_attendanceBtn);
     BIND_FIELD(_systemAchievementUI);
+    BIND_FIELD(_moreGameBtn);
     BIND_FIELD(_shopTime);
     BIND_FIELD(_shopTimeValue);
     BIND_HANDLER(OnClickedHeroUI);
@@ -58,6 +60,8 @@ void MenuUI::Bind(Binder& bind) {
 void MenuUI::OnShow() {
     const LOGIN_TYPE login = ServerManager::LoginType();
     _systemAchievementUI->SetActive(login == LOGIN_TYPE::ANDROID || login == LOGIN_TYPE::IOS);
+    _moreGameBtn->SetActive(KT::MoreManager::Instance().IsReady());
+    _moreGameBtn->Parent()->SetActive(_moreGameBtn->IsActiveSelf() || _systemAchievementUI->IsActiveSelf());
     DrawReturn();
     DrawSale();
     ResetMailNew();
@@ -76,7 +80,8 @@ void MenuUI::DrawSale() {
 
 void MenuUI::DrawReturn() {
     ResetRewardTxt();
-    const bool isAllowed = UserManager::TutorialComplete() || UserManager::GetCurrentTutorial() == Feature::RETURN;
+    const bool isAllowed =
+        UserManager::TutorialComplete() || UserManager::GetCurrentTutorial() == Feature::RETURN;
     _resetAni->SetActive(isAllowed && UserManager::AvailableReset());
 }
 
@@ -89,7 +94,8 @@ void MenuUI::ResetRewardTxt() {
         _rewardTxt->SetText(StringManager::Format("menu_return_time_value", wait / 60));
     } else {
         _rewardTitle->SetText(StringManager::GetString("menu_return_reward"));
-        _rewardTxt->SetText(StringManager::Format("progress_percent", RoundToInt(UserManager::GetResetReward() * 100)));
+        _rewardTxt->SetText(
+            StringManager::Format("progress_percent", RoundToInt(UserManager::GetResetReward() * 100)));
     }
 }
 

@@ -44,6 +44,7 @@ private:
     Object* _mailNew = nullptr;
     Button* _attendanceBtn = nullptr;
     Object* _systemAchievementUI = nullptr;
+    Object* _moreGameBtn = nullptr;
     Object* _shopTime = nullptr;
     Text* _shopTimeValue = nullptr;
     float _timer = 0;
