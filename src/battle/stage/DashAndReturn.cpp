@@ -101,20 +101,19 @@ void PlayScene::ResetStage() {
         return;
     }
     UserManager::Save();
-    _instance->_screens->OpenReturnOffer([] {
-        if (_instance) _instance->BeginReturn();
-    });
+    _instance->_screens->OpenReturnOffer(BeginReturn);
 }
 
 void PlayScene::BeginReturn() {
+    if (!_instance) return;
     _failStage = 0;
-    _screens->ShowReturnAdvice(false);
+    _instance->_screens->ShowReturnAdvice(false);
     UserManager::SetResetTime();
     UserManager::SetStageType(ATTRIBUTE_TYPE::NORMAL);
     UserManager::SetStage(UserManager::GetStartStage());
     UserManager::CountDailyMission(DAILY_MISSION::RESET);
-    StopEverything();
-    Run(ResetAnimation());
+    _instance->StopEverything();
+    _instance->Run(_instance->ResetAnimation());
 }
 
 Sequence PlayScene::ResetAnimation() {

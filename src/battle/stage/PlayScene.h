@@ -86,7 +86,10 @@ public:
     // Skipping ahead and starting over: DashAndReturn.cpp
 
     static void DashStage();
+    // Offers a return, if one is allowed.
     static void ResetStage();
+    // The return itself, once its payout has been taken.
+    static void BeginReturn();
     // The map that the player has chosen after a return.
     void StartStageType(ATTRIBUTE_TYPE value);
 
@@ -131,7 +134,6 @@ private:
 
     Sequence Dash();
     void EndDash();
-    void BeginReturn();
     Sequence ResetAnimation();
 
     void WatchForMidnight();
