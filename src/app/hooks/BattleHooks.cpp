@@ -4,6 +4,7 @@
 #include "battle/stage/PlayScene.h"
 #include "core/data/DataManager.h"
 #include "core/popups/PopupManager.h"
+#include "core/resources/ResourceManager.h"
 #include "screens/main/hud/InfoUI.h"
 #include "screens/main/hud/MainUI.h"
 #include "screens/main/menu/MenuUI.h"
@@ -54,7 +55,9 @@ public:
     void StartAutoPlay() override { _mainUI->OnClickedAutoUI(true); }
     void DeliverDailyPackages() override {}
 
-    void RaiseTutorialCount(TUTORIAL_LIST step, int count) override { _tutorialUI->TutorialCheck(step, count); }
+    void RaiseTutorialCount(TUTORIAL_LIST step, int count) override {
+        _tutorialUI->TutorialCheck(step, count);
+    }
     bool IsTutorialTaskDone() override { return _tutorialUI->CurrentComplete(); }
 
     void FillStageResult(Object& caption, float time, int coin, int gem, int flask) override {
@@ -67,7 +70,13 @@ public:
 
     void OpenOfflineEarnings() override { PopupManager::Popup("UI/OfflineUI"); }
 
-    void OpenAttendance() override { PopupManager::Popup("UI/AttendanceUI"); }
+    void OpenAttendance() override {
+        // The scene's set-up may have opened it a moment before the new day does.
+        for (Object* popup : PopupManager::GetOpenPopups()) {
+            if (popup->TemplatePath() == "UI/AttendanceUI") ResourceManager::Release(popup);
+        }
+        PopupManager::Popup("UI/AttendanceUI");
+    }
 
     void OpenBossLobby(ATTRIBUTE_TYPE) override { PopupManager::Popup("UI/BossUI"); }
 
@@ -88,7 +97,9 @@ public:
 
     void ShowMergeCutScene(const std::string&, const std::string&, const std::string&) override {}
 
-    void ShowDiscoveredHero(const std::string& id) override { UserManager::AddScoutHero(DataManager::GetHeroData(id)); }
+    void ShowDiscoveredHero(const std::string& id) override {
+        UserManager::AddScoutHero(DataManager::GetHeroData(id));
+    }
 
     void CountTutorialStep(TUTORIAL_LIST step) override {
         if (TutorialUI* tutorial = PlayScene::TutorialUI()) tutorial->TutorialCheck(step);

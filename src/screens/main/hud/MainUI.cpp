@@ -95,13 +95,15 @@ void MainUI::SetVisible(bool visible) {
 
 void MainUI::CreateHero() {
     if (ObjectManager::GetNormalHeroCount() >= UserManager::GetMaxNormalSlot()) return;
-    if (UserManager::GetRefillCount() <= 0 || !PlayScene::IsFieldStanding()) return;
+    if (UserManager::GetRefillCount() <= 0 || PlayManager::GetBossScene() || !PlayScene::IsFieldStanding())
+        return;
 
     UserManager::CountDailyMission(DAILY_MISSION::REFILL);
     UserManager::AddAchievementValue(ACHIEVEMENT::REFILL, 1);
     UserManager::UseDailyRefill(1);
     UserManager::AddRefillCount(-1);
-    ObjectManager::NewCreateHero(Random::Int(0, 100) < UserManager::GetHighCreate() ? "normal_2" : "normal_1");
+    ObjectManager::NewCreateHero(Random::Int(0, 100) < UserManager::GetHighCreate() ? "normal_2"
+                                                                                    : "normal_1");
     if (!UserManager::TutorialComplete()) PlayScene::TutorialUI()->TutorialCheck(TUTORIAL_LIST::CREATE_HERO);
     _createAni->Play(Motion::PUNCH);
 }
@@ -121,7 +123,8 @@ void MainUI::RechargeRefill() {
 }
 
 void MainUI::RefillUpdate() {
-    const int64_t away = UserManager::GetBackgroundPlayTime(UserManager::GetOfflinePercent(FORGE_TYPE::OFFLINE_SPEED));
+    const int64_t away =
+        UserManager::GetBackgroundPlayTime(UserManager::GetOfflinePercent(FORGE_TYPE::OFFLINE_SPEED));
     UserManager::AddRefillCount(Saturate(static_cast<float>(away) / UserManager::GetRefillTime()));
     if (UserManager::GetRefillCount() > UserManager::GetMaxRefillCount()) {
         UserManager::SetRefillCount(UserManager::GetMaxRefillCount());
@@ -180,7 +183,8 @@ void MainUI::OnClickedAutoUI(bool value) {
 void MainUI::OnClickedFastUI(bool enable) {
     _fastEnable->SetActive(enable);
     _fastAdObj->SetActive(false);
-    Time::SetSpeed(UserManager::GetTimerItemRemainTime(TIMER_ITEM::FAST) > 0 ? PlayManager::GetFastSpeed() : 1);
+    Time::SetSpeed(UserManager::GetTimerItemRemainTime(TIMER_ITEM::FAST) > 0 ? PlayManager::GetFastSpeed()
+                                                                             : 1);
 }
 
 void MainUI::OnClickedHoldUI() {

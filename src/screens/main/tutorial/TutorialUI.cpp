@@ -18,13 +18,18 @@ REGISTER_COMPONENT(TutorialUI);
 
 namespace {
 
+// What a step can give besides a hero.
+constexpr std::array PLAIN_REWARDS{
+    REWARD_LIST::GOLD,         REWARD_LIST::GEM,       REWARD_LIST::FLASK, REWARD_LIST::ENERGY_DRINK,
+    REWARD_LIST::SCOUT_TICKET, REWARD_LIST::AUTO_PLAY, REWARD_LIST::FAST,  REWARD_LIST::REFILL};
+
 // Gives the reward, and makes it the line that the reward popup shows.
 void Grant(REWARD_LIST reward, int value) {
     std::string heroID;
     if (reward == REWARD_LIST::HERO) {
         heroID = value > UserManager::MAX_HERO_LEVEL ? "normal_special" : "normal_" + std::to_string(value);
         ObjectManager::NewCreateHero(heroID);
-    } else {
+    } else if (std::ranges::count(PLAIN_REWARDS, reward) > 0) {
         UserManager::GrantReward(reward, value);
     }
     if (reward == REWARD_LIST::AUTO_PLAY) PlayScene::GetMainUI()->OnClickedAutoUI(true);
@@ -84,7 +89,8 @@ void TutorialUI::ResetData() {
     _currentComplete = done >= target;
 
     _infoTxt->SetFont(StringManager::GetFont(false));
-    _infoTxt->SetText(StringManager::Format("tutorial_" + std::to_string(Index(_current)), done, target, _data->_value));
+    _infoTxt->SetText(
+        StringManager::Format("tutorial_" + std::to_string(Index(_current)), done, target, _data->_value));
     _progress->SetValue(_currentComplete ? 1 : static_cast<float>(done) / static_cast<float>(target));
     _getBtn->SetInteractable(_currentComplete);
 }
