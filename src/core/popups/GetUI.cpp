@@ -60,10 +60,18 @@ std::string SentenceText(const RewardData& data) {
     }
 }
 
-std::string IconOf(const RewardData& data) {
-    const bool isDrink = data._reward == REINFORCE_DRINK || data._reward == ENERGY_DRINK;
-    return "Image/Icon/" + StringManager::GetRewardIconString(data._reward) +
-           (isDrink ? LowerEnumName(data._attibute) : "");
+std::string IconName(const RewardData& data) {
+    switch (data._reward) {
+        case REINFORCE_DRINK:
+        case ENERGY_DRINK:
+            return StringManager::GetRewardIconString(data._reward) + LowerEnumName(data._attibute);
+        case FAST: return "fast_time";
+        case RANDOM_RARE:
+        case RANDOM_HERO:
+        case RANDOM_LEGEND:
+        case REFILL: return LowerEnumName(data._reward);
+        default: return StringManager::GetRewardIconString(data._reward);
+    }
 }
 
 }  // namespace
@@ -114,7 +122,7 @@ void GetUI::Show(REWARD_LIST slot, const RewardData& data, std::string_view text
         if (hero) portrait->Show(*hero);
     }
     _icon[slot]->SetActive(hero == nullptr);
-    _icon[slot]->SetSprite(IconOf(data));
+    _icon[slot]->SetSprite("Image/Icon/" + IconName(data));
     _value[slot]->SetText(text);
     _rewardObj[slot]->SetActive(true);
 }
