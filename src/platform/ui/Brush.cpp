@@ -2,8 +2,8 @@
 
 namespace {
 
-// Shade leans to blue, which keeps a dark yellow from turning muddy.
-constexpr Color LIP_SHADE{0.72f, 0.66f, 0.74f, 1};
+// Shade leans away from green, which keeps a dark yellow from turning muddy.
+constexpr Color LIP_SHADE{0.74f, 0.69f, 0.70f, 1};
 constexpr Color SHADOW{0.04f, 0.04f, 0.14f, 0.36f};
 constexpr float GLOSS_INSET = 4;
 constexpr float GLOSS_SHARE = 0.46f;

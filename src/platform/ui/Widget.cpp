@@ -237,9 +237,9 @@ void Widget::Draw(Brush brush) {
     brush.textOutline = _textOutline.value_or(brush.textOutline);
     if (IsEnabled()) Paint(brush);
 
-    if (Clips()) brush.clip = brush.clip.Intersect(brush.transform.Bounds(LocalRect()));
+    Brush inner = brush;
+    if (Clips()) inner.clip = brush.clip.Intersect(brush.transform.Bounds(LocalRect()));
     for (Widget* child : _children) {
-        Brush inner = brush;
         inner.transform = brush.transform * TransformOf(*child);
         child->Draw(inner);
     }

@@ -30,7 +30,7 @@ void Button::Bind(Binder& bind) {
 
 void Button::SetInteractable(bool interactable) {
     _interactable = interactable;
-    if (!interactable) Release();
+    if (!interactable) Disarm();
 }
 
 void Button::Click() {
@@ -51,13 +51,12 @@ std::string Button::Caption() const {
 }
 
 void Button::OnHide() {
-    Release();
+    Disarm();
 }
 
 void Button::OnPointerDown(Vec2) {
-    if (!_interactable) return;
-    _pressed = true;
-    _down();
+    _pressed = _armed = _interactable;
+    if (_pressed) _down();
 }
 
 void Button::OnPointerUp(Vec2) {
@@ -65,11 +64,16 @@ void Button::OnPointerUp(Vec2) {
 }
 
 void Button::OnPointerClick(Vec2) {
-    Click();
+    if (_armed) OnClicked();
 }
 
 void Button::Release() {
     if (std::exchange(_pressed, false)) _up();
+}
+
+void Button::Disarm() {
+    _armed = false;
+    Release();
 }
 
 void Button::Paint(Brush& brush) {

@@ -35,9 +35,11 @@ private:
     void OnPointerUp(Vec2 pixel) override;
     void OnPointerClick(Vec2 pixel) override;
     void Release();
+    void Disarm();
 
     Handler _click, _down, _up;
     bool _interactable = true;
     bool _pressed = false;
+    bool _armed = false;  // It has shown, and been interactable, ever since the finger came down.
     std::optional<Color> _disabledBackground;
 };

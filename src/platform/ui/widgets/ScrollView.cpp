@@ -149,7 +149,13 @@ void ScrollView::PaintOverChildren(Brush& brush) {
     const float window = Along(track.Size());
     const float length = std::min(window, std::max(SHORTEST_BAR, window * window / (window + _range)));
     const float start = (window - length) * Clamp01(_position / _range);
-    const Rect bar = IsSideways() ? Rect{track.x + start, track.Bottom() - BAR_WIDTH, length, BAR_WIDTH}
-                                  : Rect{track.Right() - BAR_WIDTH, track.y + start, BAR_WIDTH, length};
+
+    // The bar keeps off the cells: where the list has no padding for it, it runs in the margin outside.
+    const float padding = IsSideways() ? _rules.padding.bottom : _rules.padding.right;
+    const float edge = IsSideways() ? LocalRect().height : LocalRect().width;
+    const bool fitsInside = _background.IsVisible() || padding >= BAR_WIDTH + BAR_MARGIN;
+    const float across = fitsInside ? edge - BAR_MARGIN - BAR_WIDTH : edge - padding + BAR_MARGIN;
+    const Rect bar = IsSideways() ? Rect{track.x + start, across, length, BAR_WIDTH}
+                                  : Rect{across, track.y + start, BAR_WIDTH, length};
     brush.Fill(bar, BAR_WIDTH / 2, _barColor);
 }
