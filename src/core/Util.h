@@ -19,6 +19,8 @@ class Object;
 // searches of an object's children, weighted rolls and a few facts about the device.
 class Util {
 public:
+    static constexpr int64_t DAY_SECONDS = 86400;
+
     // Numbers and times. A negative duration reads as 0.
     static std::string IntToCommaString(int64_t number);   // 1,234,567
     static std::string TimeToStringMS(int64_t seconds);    // 62:05

@@ -5,6 +5,7 @@
 #include "core/data/DataManager.h"
 #include "core/popups/PopupManager.h"
 #include "core/resources/ResourceManager.h"
+#include "screens/economy/shop/ShopUI.h"
 #include "screens/main/hud/InfoUI.h"
 #include "screens/main/hud/MainUI.h"
 #include "screens/main/menu/MenuUI.h"
@@ -53,7 +54,13 @@ public:
     bool IsReturnAdviceShown() override { return _mainUI->IsEnableReturnAdvise(); }
     void CreditOfflineRefills() override { _mainUI->RefillUpdate(); }
     void StartAutoPlay() override { _mainUI->OnClickedAutoUI(true); }
-    void DeliverDailyPackages() override {}
+    void DeliverDailyPackages() override {
+        ShopUI::DailyRewardGemBox();
+        ShopUI::DailyRewardBigBox();
+        ShopUI::DailyRewardHeroBox();
+        ShopUI::DailyRewardAutoBox();
+        ShopUI::DailyRewardFast();
+    }
 
     void RaiseTutorialCount(TUTORIAL_LIST step, int count) override {
         _tutorialUI->TutorialCheck(step, count);

@@ -24,12 +24,11 @@ REGISTER_COMPONENT(MainUI);
 
 namespace {
 
-constexpr int64_t DAY_SECONDS = 86400;
 constexpr int REVIEW_STAGE = 50;
 
 std::string TimeLeftText(int64_t seconds) {
-    return seconds < DAY_SECONDS ? Util::TimeToStringHMS(seconds)
-                                 : StringManager::Format("time_day", seconds / DAY_SECONDS);
+    return seconds < Util::DAY_SECONDS ? Util::TimeToStringHMS(seconds)
+                                       : StringManager::Format("time_day", seconds / Util::DAY_SECONDS);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/template/Binder.h"
 #include "platform/ui/Canvas.h"
 #include "promo/UIMoregames.h"
+#include "screens/economy/shop/ShopUI.h"
 #include "screens/main/hud/MainUI.h"
 #include "screens/main/menu/Feature.h"
 #include "screens/main/menu/MenuUI.h"
@@ -108,11 +109,11 @@ void MainUI::OnClickedMailUI() {
 }
 
 void MainUI::OnClickedAddMoney() {
-    PopupManager::Popup("UI/ShopUI");
+    PopupManager::Popup<ShopUI>("UI/ShopUI")->MoneyTab();
 }
 
 void MainUI::OnClickedAutoShop() {
-    PopupManager::Popup("UI/ShopUI");
+    PopupManager::Popup<ShopUI>("UI/ShopUI")->StartRectEnd();
 }
 
 void MainUI::OnClickedMoreGame() {

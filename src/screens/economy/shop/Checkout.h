@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/Callbacks.h"
+#include "core/data/ShopRecords.h"
+
+class Text;
+
+// What the shop's families of products have in common.
+
+// The whole purchase of a product priced in money. No payment is taken.
+void BuyProduct(const std::string& productID);
+
+// Asks "shop_ask" and calls back on yes.
+void ConfirmPurchase(std::function<void()> confirmed);
+// False, with a message, while the field and the queue hold too many heroes to sell more.
+bool HasRoomForHeroes();
+MONEY_TYPE CurrencyOf(const ShopProduct& product);
+void QueueHeroes(const std::string& id, int count);
+
+// Writes both saves. Reward lines are gathered only in `saved`: while the backend answers, auto play may open
+// a treasure box, which empties them.
+void SaveGrant(std::function<void()> saved);
+// The same for a product priced in money, whose overlay stays up until its result is shown.
+void SaveProductGrant(PopupCallback callback);
+// A reward line, unless there are no such heroes to show.
+void AddHeroReward(const std::string& id, int count);
+
+std::string PriceText(const ShopProduct& product);
+// Writes the time that a product still runs, or hides the text's line once it has ended.
+void ShowRemainingTime(Text& text, int64_t seconds);
