@@ -31,7 +31,7 @@ void Sell(const ShopDefaultData& pack) {
 
 void ShopDefaultUI::Bind(Binder& bind) {
     BIND_VALUE(_id);
-    BIND_FIELD(_icon);
+    BIND_FIELD(_portrait);
     BIND_FIELD(_titleTxt);
     BIND_FIELD(_infoTxt);
     BIND_FIELD(_costTxt);
@@ -43,7 +43,7 @@ void ShopDefaultUI::OnShow() {
     const HeroData* hero = _data ? DataManager::GetHeroData(_data->_heroID) : nullptr;
     if (!hero) return;
     const HeroData* bonus = DataManager::GetHeroData(_data->_bonusID);
-    _icon->Show(bonus ? *bonus : *hero);
+    _portrait->Show(bonus ? *bonus : *hero);
 
     if (hero->IsSpecial()) {
         _titleTxt->SetText(StringManager::GetString(hero->_id));

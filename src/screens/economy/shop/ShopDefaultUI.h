@@ -21,7 +21,7 @@ private:
 
     std::string _id;
     const ShopDefaultData* _data = nullptr;
-    HeroPortrait* _icon = nullptr;
+    HeroPortrait* _portrait = nullptr;
     Text* _titleTxt = nullptr;
     Text* _infoTxt = nullptr;
     Text* _costTxt = nullptr;

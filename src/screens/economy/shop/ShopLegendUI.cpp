@@ -35,7 +35,7 @@ std::optional<LegendOffer> OfferOf(const HeroData& hero) {
 }  // namespace
 
 void ShopLegendUI::Bind(Binder& bind) {
-    BIND_FIELD(_icon);
+    BIND_FIELD(_portrait);
     BIND_FIELD(_nameTxt);
     BIND_FIELD(_drinkImg);
     BIND_FIELD(_drinkTxt);
@@ -47,9 +47,9 @@ void ShopLegendUI::Bind(Binder& bind) {
 void ShopLegendUI::Initialize(const std::string& heroID) {
     _heroData = DataManager::GetHeroData(heroID);
     if (!_heroData) return ResourceManager::Release(&Owner());
-    _icon->Show(*_heroData);
+    _portrait->Show(*_heroData);
     _nameTxt->SetText(StringManager::GetString("shop_" + heroID));
-    _drinkImg->SetSprite("Image/Icon/drug_" + LowerEnumName(_heroData->_attribute));
+    _drinkImg->SetSprite("Image/Icon/drink_" + LowerEnumName(_heroData->_attribute));
     _drinkTxt->SetText(Util::IntToCommaString(Stones()));
     _costTxt->SetText(Util::IntToCommaString(Terms().GetIntValue()));
     Update();

@@ -23,7 +23,7 @@ private:
     void Update() override;
 
     const HeroData* _heroData = nullptr;
-    HeroPortrait* _icon = nullptr;
+    HeroPortrait* _portrait = nullptr;
     Text* _nameTxt = nullptr;
     Image* _drinkImg = nullptr;
     Text* _drinkTxt = nullptr;
