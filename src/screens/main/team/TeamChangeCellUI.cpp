@@ -1,0 +1,61 @@
+#include "screens/main/team/TeamChangeCellUI.h"
+
+#include "battle/PlayManager.h"
+#include "core/Util.h"
+#include "core/data/UnitRecords.h"
+#include "core/popups/PopupManager.h"
+#include "core/text/StringManager.h"
+#include "core/widgets/HeroPortrait.h"
+#include "platform/template/Binder.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Text.h"
+#include "screens/main/team/TeamChangeUI.h"
+#include "state/UserManager.h"
+
+REGISTER_COMPONENT(TeamChangeCellUI);
+
+void TeamChangeCellUI::Bind(Binder& bind) {
+    BIND_FIELD(_portrait);
+    BIND_FIELD(_name);
+    BIND_FIELD(_lv);
+    BIND_FIELD(_type);
+    BIND_FIELD(_power);
+    BIND_FIELD(_team);
+    BIND_FIELD(_useBtn);
+    BIND_FIELD(_btnTxt);
+    BIND_HANDLER(UseHero);
+    BIND_HANDLER(OnClickedCellIcon);
+}
+
+void TeamChangeCellUI::Initialize(const HeroData* data, int star) {
+    ui = Owner().GetInParents<TeamChangeUI>();
+    _data = data;
+    _star = star;
+    _portrait->Show(*data, star);
+    _name->SetText(StringManager::GetString(data->_id));
+    _type->SetText(StringManager::GetString("hero_att_type_" + LowerEnumName(data->_type)));
+    ResetData();
+}
+
+void TeamChangeCellUI::ResetData() {
+    const UserHeroData* owned = UserManager::GetUserHero(_data->_id);
+    if (!ui || !owned) return;
+    _lv->SetText(StringManager::Format("level", owned->_upgrade._level));
+    _power->SetText(Util::IntToCommaString(PlayManager::HeroAPower(_data, _star)));
+
+    const SelectHeroData* member = ui->FindMember(_data);
+    const bool exact = member && member->_star == _star;
+    _useBtn->SetInteractable(!member);
+    _btnTxt->SetText(StringManager::GetString(exact ? "exist_hero" : member ? "same_hero" : "set_hero"));
+    _team->SetActive(exact);
+}
+
+void TeamChangeCellUI::UseHero() {
+    if (!ui) return;
+    if (ui->IsFull()) return PopupManager::OKPopup("max_team");
+    if (ui->FindMember(_data)) return PopupManager::OKPopup("exist_team");
+    ui->AddTeam({_data, _star, 0});
+    ui->ResetTeamIcon();
+}
+
+void TeamChangeCellUI::OnClickedCellIcon() {}
