@@ -133,7 +133,8 @@ TEST_P(WeaponsTest, ChainNeverHitsOneZombieTwice) {
     const WeaponData chain = Weapon(CHAIN);
     Bullet::Take(Bullet::SHOT, {0, 1, 3.5f}).Initialize(&hero, chain, _dummies[0], {}, 100, 0);
     Play(3);
-    EXPECT_EQ(GetLosses(), (Losses{100, 100, 100, 100, 0}));
+    // It leaps from 5 back to 2, and on its way to 14 passes through 5 again and ends on 10.
+    EXPECT_EQ(GetLosses(), (Losses{100, 100, 100, 0, 0}));
     EXPECT_TRUE(Object::FindAllShown<Bullet>().empty());
 }
 
@@ -202,7 +203,8 @@ TEST_P(WeaponsTest, AShotOutlivesItsShooterButNotTheStage) {
     weapon._bullet = "test";
     weapon._trail = "test";
     const auto fire = [&](Vec3 aim) {
-        Bullet::Take(Bullet::LOBBED, {0, 1, 0}).Initialize(&Gunner(Weapon(MELEE)), weapon, nullptr, aim, 100, 2);
+        Bullet::Take(Bullet::LOBBED, {0, 1, 0})
+            .Initialize(&Gunner(Weapon(MELEE)), weapon, nullptr, aim, 100, 2);
         ObjectManager::ReleaseHeroes();
     };
 

@@ -10,8 +10,6 @@
 class HeroPortrait;
 class Text;
 
-enum class TEAM_CHANGE_TYPE { NORMAL, BOSS };
-
 // Puts together the team of special heroes for the field, or the one for the daily boss. It edits a list of
 // its own; only confirming changes the player's team.
 class TeamChangeUI : public PopupBase {
