@@ -12,6 +12,8 @@ namespace {
 
 constexpr const char* LOCAL_BACKEND_FILE = "backend.db";
 
+}  // namespace
+
 backend::Transport ChooseTransport(const std::filesystem::path& playerFolder, const std::string& backendUrl) {
     if (backendUrl.empty()) return backend::InProcessTransport(playerFolder / LOCAL_BACKEND_FILE);
     if (!desktop::CurlWeb::Accepts(backendUrl)) {
@@ -20,8 +22,6 @@ backend::Transport ChooseTransport(const std::filesystem::path& playerFolder, co
     }
     return backend::HttpTransport(backendUrl);
 }
-
-}  // namespace
 
 void InstallOnlineServices(const std::filesystem::path& playerFolder, const std::string& backendUrl) {
     Backend::Install(std::make_unique<backend::Client>(ChooseTransport(playerFolder, backendUrl)));

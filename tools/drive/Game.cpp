@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/OnlineServices.h"
 #include "app/Wiring.h"
 #include "core/text/StringManager.h"
 #include "desktop/system/Environment.h"
@@ -28,7 +29,8 @@ DeviceFacts FactsOf(const Options& options) {
 }  // namespace
 
 Game::Game(const Options& options)
-    : _clock(Clock::Install(std::make_unique<VirtualClock>())),
+    : _options(options),
+      _clock(Clock::Install(std::make_unique<VirtualClock>())),
       _device(Device::Install(std::make_unique<HeadlessDevice>(FactsOf(options)))) {
     Resources::SetFolder(desktop::FindResourceFolder());
     Random::Seed(options.seed);
@@ -37,6 +39,13 @@ Game::Game(const Options& options)
         throw std::runtime_error("cannot make the folder " + options.home);
     }
     InstallGame(options.home, options.backend);
+
+    const backend::Transport real = ChooseTransport(options.home, options.backend);
+    Backend::Install(
+        std::make_unique<backend::Client>([this, real](const std::string& request, const auto& deliver) {
+            if (!_backendDown) return real(request, deliver);
+            Engine::Post([deliver] { deliver({false, "the backend is down"}); });
+        }));
 }
 
 void Game::Boot() {

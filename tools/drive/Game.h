@@ -16,6 +16,7 @@ struct Options {
     int height = 1280;
     bool handheld = false;
     std::string backend;
+    bool proofread = false;  // A shot checks the labels and draws nothing.
 };
 
 // The real game with no window, on the virtual clock. A process holds one.
@@ -38,13 +39,19 @@ public:
         return done();
     }
 
+    // While it is down, no request reaches the backend.
+    void SetBackendDown(bool down) { _backendDown = down; }
+
+    const Options& GetOptions() const { return _options; }
     VirtualClock& GetClock() const { return _clock; }
     HeadlessDevice& GetDevice() const { return _device; }
 
 private:
+    Options _options;
     VirtualClock& _clock;
     HeadlessDevice& _device;
     bool _booted = false;
+    bool _backendDown = false;
 };
 
 // A folder that is deleted with this object.

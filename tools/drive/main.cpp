@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
     app.add_option("--size", size, "The screen in pixels, WxH")->delimiter('x');
     app.add_option("--backend", options.backend, "The URL of a served backend");
     app.add_flag("--handheld", options.handheld, "Report the device as a phone");
+    app.add_flag("--proofread", options.proofread, "At each shot, print what is wrong with the labels");
     app.add_flag("--quiet", quiet, "Log only warnings and errors");
     app.add_option("SCRIPT", name, "A file of commands, or - for standard input")->required();
     CLI11_PARSE(app, argc, argv);
@@ -95,7 +96,8 @@ int main(int argc, char** argv) {
         if (run == 0) std::exit(Play(options, name, input, carried));
         int status = 0;
         if (run < 0 || waitpid(run, &status, 0) < 0 || !WIFEXITED(status)) {
-            std::cerr << fmt::format("{}:{}: the game died of signal {}\n", name, carried.line, WTERMSIG(status));
+            std::cerr << fmt::format("{}:{}: the game died of signal {}\n", name, carried.line,
+                                     WTERMSIG(status));
             return 1;
         }
         if (WEXITSTATUS(status) != RESTART) return WEXITSTATUS(status);

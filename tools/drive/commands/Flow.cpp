@@ -25,7 +25,8 @@ Clock::TimePoint ParseTime(const std::string& text) {
     // NOLINTNEXTLINE(cert-err34-c): the date is checked below.
     std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2dZ%n", &y, &m, &d, &h, &min, &s, &end);
     const year_month_day date = year(y) / m / d;
-    if (end != std::ssize(text) || !date.ok()) throw Failure("'{}' is no time like 2027-01-03T10:00:00Z", text);
+    if (end != std::ssize(text) || !date.ok())
+        throw Failure("'{}' is no time like 2027-01-03T10:00:00Z", text);
     return sys_days(date) + hours(h) + minutes(min) + seconds(s);
 }
 
@@ -65,7 +66,9 @@ DRIVE_COMMAND(setting) {
     Settings::Set(name, std::string(arguments.Rest()));
 }
 
-DRIVE_COMMAND(boot) { script.game.Boot(); }
+DRIVE_COMMAND(boot) {
+    script.game.Boot();
+}
 
 DRIVE_COMMAND(start) {
     script.game.Boot();
@@ -84,15 +87,22 @@ DRIVE_COMMAND(open) {
     script.game.Step();
 }
 
-DRIVE_COMMAND(wait) { script.game.RunFor(arguments.Number()); }
+DRIVE_COMMAND(wait) {
+    script.game.RunFor(arguments.Number());
+}
 
 DRIVE_COMMAND(clock) {
     const std::string_view time = arguments.Word();
     if (time.starts_with('+') || time.starts_with('-')) {
-        script.game.GetClock().Advance(Arguments(time.substr(time.starts_with('+') ? 1 : 0)).Number<double>());
+        script.game.GetClock().Advance(
+            Arguments(time.substr(time.starts_with('+') ? 1 : 0)).Number<double>());
     } else {
         script.game.GetClock().Set(ParseTime(std::string(time)));
     }
+}
+
+DRIVE_COMMAND(backend) {
+    script.game.SetBackendDown(arguments.Word() == "down");
 }
 
 DRIVE_COMMAND(quit) {

@@ -120,6 +120,10 @@ const ShapedTextPtr& Text::FittedTo(Vec2 room) {
     }
 }
 
+bool Text::LacksGlyphs() const {
+    return ShapeLine(_text)->missingGlyphs > 0;
+}
+
 bool Text::IsCutOff() {
     Size();
     if (_text.empty()) return false;

@@ -31,6 +31,7 @@ public:
 
     // Whether it runs over its rectangle, or breaks a word, even at the smallest size.
     virtual bool IsCutOff();
+    bool LacksGlyphs() const;
     std::string Caption() const override;
 
 protected:
