@@ -2,13 +2,14 @@
 
 #include "app/hooks/Hooks.h"
 #include "battle/stage/PlayScene.h"
-#include "core/data/DataManager.h"
 #include "core/popups/PopupManager.h"
 #include "core/resources/ResourceManager.h"
 #include "screens/economy/shop/ShopUI.h"
 #include "screens/main/hud/InfoUI.h"
 #include "screens/main/hud/MainUI.h"
 #include "screens/main/menu/MenuUI.h"
+#include "screens/main/reveal/MergeAniUI.h"
+#include "screens/main/reveal/MergeResultUI.h"
 #include "screens/main/tutorial/TutorialUI.h"
 #include "screens/main/widgets/StageDashUI.h"
 #include "screens/main/widgets/StageResultUI.h"
@@ -102,10 +103,13 @@ public:
         return std::make_unique<GamePlayScreens>(scene);
     }
 
-    void ShowMergeCutScene(const std::string&, const std::string&, const std::string&) override {}
+    void ShowMergeCutScene(const std::string& first, const std::string& second,
+                           const std::string& result) override {
+        MergeAniUI::Open().Initialize(first, second, result);
+    }
 
     void ShowDiscoveredHero(const std::string& id) override {
-        UserManager::AddScoutHero(DataManager::GetHeroData(id));
+        PopupManager::Popup<MergeResultUI>("UI/MergeResultUI")->Initialize(id, {});
     }
 
     void CountTutorialStep(TUTORIAL_LIST step) override {

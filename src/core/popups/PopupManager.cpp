@@ -168,8 +168,8 @@ void PopupManager::RewardSinglePopup(PopupCallback callback) {
     }
 }
 
-void PopupManager::SimpleRewardPopup(std::string_view str) {
-    Popup<SimpleRewardUI>("UI/SimpleRewardUI")->Initialize(str);
+void PopupManager::SimpleRewardPopup(std::string_view str, bool top) {
+    Popup<SimpleRewardUI>("UI/SimpleRewardUI", top)->Initialize(str);
 }
 
 void PopupManager::TresureRewardPopup(std::string_view str) {

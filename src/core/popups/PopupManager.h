@@ -56,7 +56,7 @@ public:
     static void RewardSinglePopup(PopupCallback callback = {});
 
     // Captions that go away by themselves. The treasure's shows only over the field.
-    static void SimpleRewardPopup(std::string_view str);
+    static void SimpleRewardPopup(std::string_view str, bool top = false);
     static void TresureRewardPopup(std::string_view str);
 
     static void FadeIn(FadeFinishCallback callback, bool top = false, float startDelay = 0,

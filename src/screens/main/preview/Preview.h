@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "platform/render/Texture.h"
@@ -19,9 +20,12 @@ struct HeroData;
 // A slot keeps its model until the next change. Without a play scene the operations do nothing, or give null.
 class Preview : public Component {
 public:
-    static constexpr int MAIN_SLOT = 0;     // 600 x 400: heroes and the turret
-    static constexpr int SECOND_SLOT = 1;   // 600 x 400: the second hero on offer
-    static constexpr int BARRIER_SLOT = 2;  // 670 x 370 at first
+    static constexpr int MAIN_SLOT = 0;     // heroes and the turret
+    static constexpr int SECOND_SLOT = 1;   // the second hero on offer
+    static constexpr int BARRIER_SLOT = 2;  // barriers
+
+    static constexpr int HERO_WIDTH = 600;
+    static constexpr int HERO_HEIGHT = 400;
 
     static TexturePtr GetTexture(int index);
     // What the slot's model stands on; turning it turns the model.
@@ -42,7 +46,8 @@ private:
     void OnShow() override;
     void OnHide() override;
 
-    void Show(int index, const std::string& id, const std::string& path, Vec3 offset);
+    // Without an offset the model's parent stays where it is.
+    static void Show(int index, const std::string& id, const std::string& path, std::optional<Vec3> offset);
 
     static inline Preview* _instance = nullptr;
 

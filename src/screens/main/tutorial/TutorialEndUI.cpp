@@ -2,8 +2,9 @@
 
 #include "battle/PlayManager.h"
 #include "battle/stage/PlayScene.h"
-#include "core/data/DataManager.h"
+#include "core/popups/PopupManager.h"
 #include "platform/template/Binder.h"
+#include "screens/main/reveal/MergeResultUI.h"
 #include "screens/main/tutorial/TutorialUI.h"
 #include "state/UserManager.h"
 #include "state/services/PlatformManager.h"
@@ -29,7 +30,7 @@ void TutorialEndUI::Close() {
         // The reveal saves the hero at once, so the step advances before it.
         PlayScene::TutorialUI()->TutorialCheck(TUTORIAL_LIST::FINAL_REWARD);
         UserManager::NextTutorial();
-        UserManager::AddScoutHero(DataManager::GetHeroData(PARTING_GIFT));
+        PopupManager::Popup<MergeResultUI>("UI/MergeResultUI")->Initialize(PARTING_GIFT, PlayScene::CheckAttendance);
         UserManager::Save();
         PlatformManager::EventLog().Log("Tutorial_complete");
     }
