@@ -7,6 +7,7 @@
 #include "battle/stage/PlayScene.h"
 #include "battle/units/Hero.h"
 #include "battle/units/Zombie.h"
+#include "core/data/DataManager.h"
 #include "core/popups/PopupManager.h"
 #include "state/UserManager.h"
 #include "support/GameTest.h"
@@ -24,7 +25,14 @@ protected:
     }
 
     void BeginVeteran(int stage, int best) {
-        Begin(Index(TUTORIAL_LIST::COMPLETE), fmt::format(R"("stage": {}, "max_stage_normal": {})", stage, best));
+        Begin(Index(TUTORIAL_LIST::COMPLETE),
+              fmt::format(R"("stage": {}, "max_stage_normal": {})", stage, best));
+        // A veteran has met every normal hero, so no automatic merge opens a reveal.
+        for (int level = 2; level <= HeroData::MAX_NORMAL_LEVEL; ++level) {
+            const HeroData* hero = DataManager::GetNormalHeroData(level);
+            UserManager::AddUserHero(hero, hero->_star);
+            UserManager::RemoveUserHero(hero->_id, hero->_star);
+        }
     }
 
     void AwaitStage() { ASSERT_TRUE(_game.RunUntil(30, PlayManager::GetStageStart)); }
