@@ -12,6 +12,7 @@
 #include "screens/main/hud/MainUI.h"
 #include "screens/main/menu/Feature.h"
 #include "screens/main/menu/MenuUI.h"
+#include "screens/main/scout/ScoutUI.h"
 #include "screens/main/tutorial/TutorialFingureUI.h"
 #include "state/UserManager.h"
 
@@ -72,7 +73,7 @@ void MainUI::OnClickedFastPopUp() {
 
 void MainUI::OnClickedScoutUI() {
     if (!Feature::IsOpen(Feature::SCOUT)) return;
-    PopupManager::Popup("UI/ScoutUI");
+    ScoutUI::Open();
     _menuUI->Close();
 }
 

@@ -5,8 +5,10 @@
 #include "battle/stage/PlayScene.h"
 #include "core/Util.h"
 #include "core/data/DataManager.h"
+#include "core/sound/SoundManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/graphics/Camera.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/scene/Time.h"
 #include "platform/template/Binder.h"
 #include "platform/ui/widgets/Image.h"
@@ -26,6 +28,30 @@ constexpr float SPIN_DEGREES = 540;
 constexpr float SPIN_DECAY = 5;
 constexpr float SWAY_DEGREES = 28;
 constexpr float SWAY_PACE = 1.3f;
+
+struct FireworkColors {
+    Color glow;
+    Color trail;
+};
+
+constexpr FireworkColors ColorsOf(int level) {
+    switch (level) {
+        case HeroData::RARE_LEVEL:
+            return {Color::FromBytes(33, 162, 238, 251), Color::FromBytes(0, 255, 255, 61)};
+        case HeroData::HERO_LEVEL:
+            return {Color::FromBytes(255, 26, 0, 251), Color::FromBytes(255, 45, 0, 61)};
+        case HeroData::LEGEND_LEVEL:
+            return {Color::FromBytes(82, 0, 255, 251), Color::FromBytes(124, 0, 255, 61)};
+        default: return {Color::FromBytes(255, 255, 255, 251), Color::FromBytes(255, 255, 255, 61)};
+    }
+}
+
+void ColorFireworks(const Object& fireworks, FireworkColors colors) {
+    for (ParticleSystem* particles : fireworks.GetAllInChildren<ParticleSystem>()) {
+        if (particles->Owner().Name() == "Glow") particles->SetStartColor(colors.glow);
+        if (particles->Owner().Name() == "FireworkTrail") particles->SetStartColor(colors.trail);
+    }
+}
 
 }  // namespace
 
@@ -81,14 +107,25 @@ void RevealView::ShowFilm(TexturePtr film) {
     _img->SetTexture(std::move(film));
 }
 
+void RevealView::Celebrate() {
+    ShowHero();
+    ShowEffect("get_normal", !_hero->IsSpecial());
+    ShowEffect("get_special", _hero->IsSpecial());
+    if (const Object* special = FindEffect("get_special")) ColorFireworks(*special, ColorsOf(_hero->_level));
+    SoundManager::PlayEffect("Sound/enchant_success");
+}
+
+void RevealView::ShowModel() {
+    Preview::ChangeModel(*_hero, Preview::MAIN_SLOT);
+    _img->SetTexture(Preview::GetTexture(Preview::MAIN_SLOT));
+    _img->Play(Motion::POP);
+}
+
 void RevealView::ShowHero() {
     const int grade = std::clamp(_hero->_level, HeroData::MAX_NORMAL_LEVEL, HeroData::LEGEND_LEVEL);
     _backdrop[grade - HeroData::MAX_NORMAL_LEVEL]->SetActive(true);
     for (Object* part : _withHero) part->SetActive(true);
-
-    Preview::ChangeModel(*_hero, Preview::MAIN_SLOT);
-    _img->SetTexture(Preview::GetTexture(Preview::MAIN_SLOT));
-    _img->Play(Motion::POP);
+    ShowModel();
 
     const Object* stand = Preview::GetPreviewModel(Preview::MAIN_SLOT);
     if (!stand) return;

@@ -24,7 +24,10 @@ public:
 
     // Shows a picture until the hero appears.
     void ShowFilm(TexturePtr film);
+    // The bare model; the hero with rays and name; and that with fireworks and a fanfare.
+    void ShowModel();
     void ShowHero();
+    void Celebrate();
     void ShowHint() { _help->SetActive(true); }
 
     void Bind(Binder& bind) override;

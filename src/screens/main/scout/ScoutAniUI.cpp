@@ -25,7 +25,8 @@ void ScoutAniUI::Bind(Binder& bind) {
     BIND_HANDLER(OnTouched);
 }
 
-void ScoutAniUI::Initialize(int index, const std::string& id, bool success, float waitTimer, CloseCallback callback) {
+void ScoutAniUI::Initialize(int index, const std::string& id, bool success, float waitTimer,
+                            CloseCallback callback) {
     _index = index;
     _data = DataManager::GetHeroData(id);
     _callback = std::move(callback);
@@ -40,6 +41,8 @@ void ScoutAniUI::Show(bool success, float wait) {
 Sequence ScoutAniUI::ShowOutcome(bool success, float wait) {
     _complete = false;
     _view->Prepare(*_data, "ScoutAniEffect");
+    _view->ShowEffect("get_normal", false);
+    _view->ShowEffect("get_special", false);
     _view->ShowFilm(nullptr);
     _failObj->SetActive(false);
     _load->SetActive(true);

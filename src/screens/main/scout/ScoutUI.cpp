@@ -49,7 +49,8 @@ void ScoutUI::Bind(Binder& bind) {
 
 void ScoutUI::Open() {
     auto* screen = PopupManager::Popup<ScoutUI>("UI/ScoutUI");
-    for (int index = 0; index < UserManager::SCOUT_SLOTS; ++index) screen->Initialize(&ScoutOffer(index).Hero(), index);
+    for (int index = 0; index < UserManager::SCOUT_SLOTS; ++index)
+        screen->Initialize(&ScoutOffer(index).Hero(), index);
 }
 
 void ScoutUI::Close() {
@@ -64,7 +65,7 @@ void ScoutUI::Initialize(const HeroData* data, int index) {
     Preview::ChangeModel(*data, index);
     _preview[index]->SetTexture(Preview::GetTexture(index));
     _star[index]->SetActive(data->IsSpecial());
-    _star[index]->SetSprite("Image/Icon/star_" + std::to_string(data->_star - 3));
+    _star[index]->SetSprite(HeroText::StarIcon(data->_star));
 
     const std::string element = LowerEnumName(data->_attribute);
     _attribute[index]->SetSprite("Image/Icon/attribute_" + element + "2");
@@ -111,7 +112,9 @@ void ScoutUI::ScoutAniStart(int index, float waitTimer, bool success) {
 
 void ScoutUI::ResetScoutHero() {
     if (UserManager::GetScoutReset() <= 0) return;
-    const auto holdsSpecial = [](int index) { return ScoutOffer(index).Hero().IsSpecial() && !ScoutOffer(index).IsComplete(); };
+    const auto holdsSpecial = [](int index) {
+        return ScoutOffer(index).Hero().IsSpecial() && !ScoutOffer(index).IsComplete();
+    };
     if (!holdsSpecial(0) && !holdsSpecial(1)) return DrawNewOffers();
     PopupManager::OKCancelPopup("special_hero_exist", [this](bool ok) {
         if (ok) DrawNewOffers();
@@ -139,7 +142,8 @@ void ScoutUI::Update() {
         UserManager::AddScoutReset(1);
     }
     CheckResetCount();
-    _ticket->SetText(StringManager::Format("scout_ticket_value", UserManager::GetScoutReset(), MAX_RESET_TICKET));
+    _ticket->SetText(
+        StringManager::Format("scout_ticket_value", UserManager::GetScoutReset(), MAX_RESET_TICKET));
     _timeTxt->Owner().Parent()->SetActive(regenerates);
     _timeTxt->SetText(Util::TimeToStringHMS(UserManager::GetScoutResetTime() - now + TICKET_TIME));
 }
@@ -153,7 +157,9 @@ void ScoutUI::OnClickedAddMoney() {
     if (MainUI* mainUI = PlayScene::GetMainUI()) mainUI->OnClickedAddMoney();
 }
 
-void ScoutUI::CheckResetCount() { _resetBtn->SetInteractable(UserManager::GetScoutReset() > 0); }
+void ScoutUI::CheckResetCount() {
+    _resetBtn->SetInteractable(UserManager::GetScoutReset() > 0);
+}
 
 void ScoutUI::ResetHand() {
     const TutorialUI* tutorial = PlayScene::TutorialUI();

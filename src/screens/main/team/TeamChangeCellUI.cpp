@@ -1,7 +1,5 @@
 #include "screens/main/team/TeamChangeCellUI.h"
 
-#include "battle/PlayManager.h"
-#include "core/Util.h"
 #include "core/data/UnitRecords.h"
 #include "core/popups/PopupManager.h"
 #include "core/text/StringManager.h"
@@ -9,6 +7,7 @@
 #include "platform/template/Binder.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
+#include "screens/main/heroes/HeroText.h"
 #include "screens/main/team/TeamChangeUI.h"
 #include "state/UserManager.h"
 
@@ -33,15 +32,15 @@ void TeamChangeCellUI::Initialize(const HeroData* data, int star) {
     _star = star;
     _portrait->Show(*data, star);
     _name->SetText(StringManager::GetString(data->_id));
-    _type->SetText(StringManager::GetString("hero_att_type_" + LowerEnumName(data->_type)));
+    _type->SetText(HeroText::Role(*data));
     ResetData();
 }
 
 void TeamChangeCellUI::ResetData() {
     const UserHeroData* owned = UserManager::GetUserHero(_data->_id);
     if (!ui || !owned) return;
-    _lv->SetText(StringManager::Format("level", owned->_upgrade._level));
-    _power->SetText(Util::IntToCommaString(PlayManager::HeroAPower(_data, _star)));
+    _lv->SetText(HeroText::Level(owned->_upgrade._level));
+    _power->SetText(HeroText::Power(*_data, _star));
 
     const SelectHeroData* member = ui->FindMember(_data);
     const bool exact = member && member->_star == _star;
