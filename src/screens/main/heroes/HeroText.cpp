@@ -7,7 +7,7 @@
 #include "screens/main/heroes/HeroGrowth.h"
 
 std::string HeroText::Title(const HeroData& hero) {
-    return StringManager::GetString(hero._id) + " " + StringManager::GetRareText(hero._level);
+    return StringManager::GetString(hero._id) + " (" + StringManager::GetRareText(hero._level) + ")";
 }
 
 std::string HeroText::Role(const HeroData& hero) {
