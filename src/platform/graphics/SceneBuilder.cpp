@@ -12,7 +12,7 @@ constexpr float SMALLEST_DRAWN = 0.9f, SMALLEST_OUTLINED = 7;
 constexpr float SHORTEST_LINE = 1.6f;
 // At more pixels to the unit than this a model is being admired, and gets finer curves.
 constexpr float CLOSE_UP = 140;
-// With more shapes in sight than this, all of them get coarser in proportion. Nobody sees it in a throng, and
+// With more shapes in sight than this, all of them get coarser in proportion. It shows least in a throng, and
 // the frame costs about the same however many come.
 constexpr float CROWD = 1300;
 // Lines are drawn this many of their own widths nearer than they are, clear of the surface that they lie on.
@@ -115,9 +115,8 @@ float SceneBuilder::PixelsPerUnit(Vec3 center, float radius) const {
 }
 
 void SceneBuilder::Triangulate(const PlacedShape& placed, float coarseness) {
+    if (placed.radius * placed.pixelsPerUnit < SMALLEST_DRAWN) return;
     const float pixelsPerUnit = placed.pixelsPerUnit / coarseness;
-    const float radiusInPixels = placed.radius * pixelsPerUnit;
-    if (radiusInPixels < SMALLEST_DRAWN) return;
     const ShapeMesh& mesh = placed.shape->Mesh(
         std::ilogb(pixelsPerUnit * placed.scale * (pixelsPerUnit > CLOSE_UP ? 2.8f : 1.2f)));
 
@@ -133,7 +132,7 @@ void SceneBuilder::Triangulate(const PlacedShape& placed, float coarseness) {
     Shade(mesh, seen, paint, shaded);
     AddFacingTriangles(mesh, seen.Inverse().origin, static_cast<uint32_t>(first), layer.indices);
 
-    if (isGlass || isGhost || radiusInPixels < SMALLEST_OUTLINED) return;
+    if (isGlass || isGhost || placed.radius * pixelsPerUnit < SMALLEST_OUTLINED) return;
     AddOutline(mesh, seen, shaded, paint.outline * (1 - paint.glow));
 }
 
