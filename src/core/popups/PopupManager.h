@@ -39,6 +39,14 @@ public:
     static int GetCount();
     // The popups that still show, from the bottom to the top.
     static std::vector<Object*> GetOpenPopups();
+    // Null when no such screen shows.
+    template <class Screen>
+    static Screen* FindOpen() {
+        for (Object* popup : GetOpenPopups()) {
+            if (Screen* screen = popup->Get<Screen>()) return screen;
+        }
+        return nullptr;
+    }
     static void ResetAll();
     // Clicks every button of the top popup that lies under a pixel.
     static void TouchEvent(Vec2 pos);

@@ -66,10 +66,28 @@ int HeroGrowth::Copies(const HeroData& hero, int star) {
     return owned ? owned->_count.at(star) : 0;
 }
 
+std::vector<SortHeroData> HeroGrowth::ListSpecialCopies() {
+    std::vector<SortHeroData> entries;
+    for (const UserHeroData& owned : UserManager::GetUserHero()) {
+        const HeroData* data = DataManager::GetHeroData(owned._id);
+        if (!data->IsSpecial()) continue;
+        for (int star = data->_star; star <= LAST_STAR; ++star) {
+            const int copies = owned._count[star];
+            if (copies > 0) entries.push_back({data, star, copies, owned._upgrade._level});
+        }
+    }
+    return entries;
+}
+
 int HeroGrowth::BestStar(const HeroData& hero) {
     int star = LAST_STAR;
     while (star > hero._star && Copies(hero, star) <= 0) --star;
     return star;
+}
+
+int64_t HeroGrowth::StatSum(const HeroData& hero, int star) {
+    return int64_t{Saturate(PlayManager::HeroDPS(&hero, star))} + Saturate(PlayManager::HeroHp(&hero, star)) +
+           Saturate(PlayManager::HeroDefence(&hero, star));
 }
 
 int HeroGrowth::Level(const HeroData& hero) {

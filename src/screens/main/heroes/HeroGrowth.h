@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 struct HeroData;
+struct SortHeroData;
 
 // The rules by which a kind of hero grows: levels for coins, reinforcement slots for stones of its element,
 // and stars for copies and soul stones. Nothing here saves. A kind that is changed must be in the collection.
@@ -11,11 +15,16 @@ public:
     static constexpr int STAR_COUNT = LAST_STAR - FIRST_STAR + 1;
     static constexpr int SLOT_COUNT = 6;
     static constexpr int TEAM_SLOT = 5;  // It strengthens every hero instead of its own.
+    static constexpr int TUTORIAL_GRADE = 8;  // The normal kind that the tutorial has the player level.
 
     static constexpr int SpecialStars(int star) { return star - FIRST_STAR + 1; }
     static int Copies(const HeroData& hero, int star);
+    // One entry for each star at which the player has a special hero.
+    static std::vector<SortHeroData> ListSpecialCopies();
     // The highest star with a copy, or else the one that the kind starts with.
     static int BestStar(const HeroData& hero);
+    // Damage per second, health and defence. Unlike the combat power, it gives nothing for slowing.
+    static int64_t StatSum(const HeroData& hero, int star);
 
     // Levels. A kind that was never owned counts as level 1.
     static int Level(const HeroData& hero);

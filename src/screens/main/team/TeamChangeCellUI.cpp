@@ -8,6 +8,8 @@
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/main/heroes/HeroText.h"
+#include "screens/main/heroes/detail/HeroDetailUI.h"
+#include "screens/main/heroes/detail/NormalDetailUI.h"
 #include "screens/main/team/TeamChangeUI.h"
 #include "state/UserManager.h"
 
@@ -57,4 +59,10 @@ void TeamChangeCellUI::UseHero() {
     ui->ResetTeamIcon();
 }
 
-void TeamChangeCellUI::OnClickedCellIcon() {}
+void TeamChangeCellUI::OnClickedCellIcon() {
+    if (_data->IsSpecial()) {
+        PopupManager::Popup<HeroDetailUI>("UI/HeroDetailUI")->Initialize(*_data, _star);
+    } else {
+        PopupManager::Popup<NormalDetailUI>("UI/NormalDetailUI")->Initialize(*_data);
+    }
+}

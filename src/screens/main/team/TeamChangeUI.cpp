@@ -6,33 +6,19 @@
 #include "battle/units/Hero.h"
 #include "core/Util.h"
 #include "core/data/DataManager.h"
+#include "core/popups/PopupManager.h"
 #include "core/text/StringManager.h"
 #include "core/widgets/HeroPortrait.h"
 #include "platform/template/Binder.h"
 #include "platform/ui/widgets/Text.h"
+#include "screens/main/heroes/HeroGrowth.h"
+#include "screens/main/heroes/collection/HeroUI.h"
+#include "screens/main/heroes/detail/HeroDetailUI.h"
 #include "screens/main/hud/MainUI.h"
 #include "screens/main/menu/MenuUI.h"
 #include "state/UserManager.h"
 
 REGISTER_COMPONENT(TeamChangeUI);
-
-namespace {
-
-// One entry for each star at which the player owns a special hero.
-std::vector<SortHeroData> OwnedSpecialHeroes() {
-    std::vector<SortHeroData> entries;
-    for (const UserHeroData& owned : UserManager::GetUserHero()) {
-        const HeroData* data = DataManager::GetHeroData(owned._id);
-        if (!data || !data->IsSpecial()) continue;
-        for (int star = data->_star; star <= UserHeroData::TOP_STAR; ++star) {
-            if (owned._count[star] > 0)
-                entries.push_back({data, star, owned._count[star], owned._upgrade._level});
-        }
-    }
-    return entries;
-}
-
-}  // namespace
 
 void TeamChangeUI::Bind(Binder& bind) {
     PopupBase::Bind(bind);
@@ -119,7 +105,7 @@ void TeamChangeUI::ChangeSort(SORT_TYPE sortType) {
 
 void TeamChangeUI::ResetSort() {
     Clear();
-    std::vector<SortHeroData> candidates = OwnedSpecialHeroes();
+    std::vector<SortHeroData> candidates = HeroGrowth::ListSpecialCopies();
     for (const SortHeroData& candidate : PlayManager::SortList(candidates, _sortType)) {
         _cells.Add(*_root).Initialize(candidate._data, candidate._star);
     }
@@ -146,11 +132,15 @@ void TeamChangeUI::ResetTeamIcon() {
     }
     _teamPowerTxt->SetText(StringManager::Format("team_power", Util::IntToCommaString(power)));
     ResetCells();
+    if (auto* collection = PopupManager::FindOpen<HeroUI>()) {
+        collection->ResetTeamIcon();
+        collection->ResetMoney();
+    }
 }
 
 void TeamChangeUI::OnClickedTeamIcon(int index) {
-    if (index < std::ssize(_team)) {
-    }
+    if (index >= std::ssize(_team)) return;
+    PopupManager::Popup<HeroDetailUI>("UI/HeroDetailUI")->Initialize(*_team[index]._data, _team[index]._star);
 }
 
 void TeamChangeUI::OnClickedForge() {

@@ -50,6 +50,7 @@ private:
     void ShowLock(bool locked);
     void DrawCopies();
     void DrawReinforcement();
+    bool HasCopiesToEvolve() const;
     void ExplainEvolution();
     void Evolve();
 
