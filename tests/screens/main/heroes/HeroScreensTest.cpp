@@ -78,13 +78,13 @@ TEST_F(HeroScreensTest, AHoldEndsWithItsScreen) {
 
 TEST_F(HeroScreensTest, ADragOnTheListBuysNothing) {
     for (const HeroData* hero : DataManager::GetHeroData()) Own(hero->_id, hero->_star, 1);
-    Play("open UI/HeroUI\n wait 0.5\n drag 590 1000 590 500\n wait 2");
-    EXPECT_EQ(Coins(), 1'000'000);
-    EXPECT_EQ(PopupManager::GetOpenPopups().size(), 1u);
+    Play("open UI/HeroUI\n wait 0.5\n touch 590 905");
+    const int coins = Coins();
+    ASSERT_LT(coins, 1'000'000) << "the finger is not on a level button";
 
-    // The same spot does sell.
-    Play("tap HeroUI::SelectSort\n back\n wait 0.3\n touch 590 1000");
-    EXPECT_LT(Coins(), 1'000'000);
+    Play("drag 590 905 590 500\n wait 2");
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(PopupManager::GetOpenPopups().size(), 1u);
 }
 
 TEST_F(HeroScreensTest, FractionsShowAsPercent) {
@@ -145,7 +145,7 @@ TEST_F(HeroScreensTest, EvolutionLooksAgainWhenItIsConfirmed) {
     UserManager::SetMoney(MONEY_TYPE::SOUL_STONE, 20);
     Play("tap HeroDetailUI::Evolution\n tap EvolveUI::BuySoulStone\n tap SoulChangeCellUI::UseHero");
     Play("tap SoulChangeUI::ChangeSoul\n wait 0.5\n back\n tap EvolveUI::Evolution");
-    Play("expect popups contains EvolutionUI");
+    Play("expect popups contains UI/EvolutionUI");
     EXPECT_EQ(HeroGrowth::Copies(hero, 5), 0);
     EXPECT_EQ(Money(MONEY_TYPE::SOUL_STONE), 40);
 }
@@ -158,7 +158,7 @@ TEST_F(HeroScreensTest, TheExchangeKeepsTheLastCopyAndLockedKinds) {
 
     auto* exchange = PopupManager::Popup<SoulChangeUI>("UI/SoulChangeUI");
     exchange->Initialize({});
-    Play("expect SoulChangeCellUI::UseHero == disabled");
+    EXPECT_THROW(Play("tap SoulChangeCellUI::UseHero #1"), drive::Failure);
     for (int i = 0; i < 4; ++i) exchange->Pick(hero, 5);
     exchange->ChangeSort(static_cast<int>(SORT_TYPE::RARE_LOWER));
     Play("expect text contains Last copy\n tap SoulChangeUI::ChangeSoul");
@@ -167,10 +167,10 @@ TEST_F(HeroScreensTest, TheExchangeKeepsTheLastCopyAndLockedKinds) {
 }
 
 TEST_F(HeroScreensTest, AKindNeverOwnedCannotBeLevelled) {
-    PopupManager::Popup<NormalDetailUI>("UI/NormalDetailUI")->Initialize(Kind("normal_9"));
+    PopupManager::Popup<NormalDetailUI>("UI/NormalDetailUI")->Initialize(Kind("normal_special"));
     Play("tap NormalDetailUI::LevelUp");
     auto* cell = ResourceManager::Load<NormalHeroCellUI>("UI/NormalHeroCellUI");
-    cell->Initialize(Kind("normal_9"));
+    cell->Initialize(Kind("normal_special"));
     cell->LevelUp();
     EXPECT_EQ(Coins(), 1'000'000);
 }
@@ -180,9 +180,9 @@ using HeroTutorialTest = PlayTest;
 TEST_F(HeroTutorialTest, LevelsOfTheAskedKindCompleteTheStep) {
     Begin(Index(TUTORIAL_LIST::LEVEL_8_UPGRADE), R"("coin": 1000000)");
     UserManager::AddUserHero(DataManager::GetNormalHeroData(8), DataManager::GetNormalHeroData(8)->_star);
-    Play("tap MainUI::OnClickedMenuUI\n tap MenuUI::OnClickedHeroUI\n hold SpecialHeroCellUI::LevelUp #1 5");
+    Play("tap MainUI::OnClickedMenuUI\n tap MenuUI::OnClickedHeroUI\n hold SpecialHeroCellUI::LevelUp #2 5");
     EXPECT_FALSE(PlayScene::TutorialUI()->CurrentComplete());
-    Play("hold SpecialHeroCellUI::LevelUp #0 5");
+    Play("hold SpecialHeroCellUI::LevelUp #1 5");
     EXPECT_TRUE(PlayScene::TutorialUI()->CurrentComplete());
 }
 

@@ -39,7 +39,7 @@ void HeroDetailUI::Bind(Binder& bind) {
     BIND_FIELD(_tabImg);
     BIND_FIELD(_newImg);
     BIND_FIELD(_evolutionTab);
-    BIND_FIELD(_icon);
+    BIND_FIELD(_copyIcon);
     BIND_FIELD(_count);
     BIND_FIELD(_select);
     BIND_FIELD(_evolutionMoney);
@@ -103,9 +103,9 @@ void HeroDetailUI::DrawCopies() {
         const int star = HeroGrowth::FIRST_STAR + i;
         const int copies = HeroGrowth::Copies(*_data, star);
         if (copies > 0) {
-            _icon[i]->Show(*_data, star);
+            _copyIcon[i]->Show(*_data, star);
         } else {
-            _icon[i]->ShowEmpty();
+            _copyIcon[i]->ShowEmpty();
         }
         _count[i]->SetText(HeroText::Copies(copies));
     }

@@ -72,7 +72,7 @@ private:
     std::array<Object*, 2> _newImg{};
 
     Object* _evolutionTab = nullptr;
-    ForEachStar<HeroPortrait> _icon{};
+    ForEachStar<HeroPortrait> _copyIcon{};
     ForEachStar<Text> _count{};
     ForEachStar<Object> _select{};
     Text* _evolutionMoney = nullptr;
