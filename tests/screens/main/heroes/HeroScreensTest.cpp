@@ -1,6 +1,7 @@
 #include "battle/units/Hero.h"
 #include "core/data/DataManager.h"
 #include "screens/main/heroes/HeroGrowth.h"
+#include "screens/main/heroes/collection/HeroUI.h"
 #include "screens/main/heroes/collection/NormalHeroCellUI.h"
 #include "screens/main/heroes/collection/SpecialHeroCellUI.h"
 #include "screens/main/heroes/detail/HeroDetailUI.h"
@@ -61,7 +62,8 @@ TEST_F(HeroScreensTest, AHoldEndsWithItsScreen) {
         Object* collection = PopupManager::Popup("UI/HeroUI");
         auto* normal = PopupManager::Popup<NormalDetailUI>("UI/NormalDetailUI");
         normal->Initialize(Kind("normal_1"));
-        return std::tuple(collection->GetAllInChildren<SpecialHeroCellUI>().front(), normal, &OpenDetail(special, 4));
+        return std::tuple(collection->GetAllInChildren<SpecialHeroCellUI>().front(), normal,
+                          &OpenDetail(special, 4));
     };
 
     const auto [cell, normal, detail] = open();
@@ -85,6 +87,22 @@ TEST_F(HeroScreensTest, ADragOnTheListBuysNothing) {
     Play("drag 590 905 590 500\n wait 2");
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(PopupManager::GetOpenPopups().size(), 1u);
+}
+
+TEST_F(HeroScreensTest, TheCollectionSortsKindsByAllTheirCopies) {
+    Own("legend_1", 4, 3);
+    const HeroData& plenty = Own("veteran_1", 4, 2);
+    Own("veteran_1", 6, 2);
+    auto* collection = PopupManager::Popup<HeroUI>("UI/HeroUI");
+    EXPECT_FALSE(UserManager::GetUserHero(plenty._id)->_new);
+
+    for (const auto& [order, first] : {std::pair{SORT_TYPE::RARE_UPPER, "Queen Glacier"},
+                                       {SORT_TYPE::GET_UPPER, "Hawthorn"},
+                                       {SORT_TYPE::GET_LOWER, "Queen Glacier"}}) {
+        collection->SelectSort(static_cast<int>(order));
+        Play(fmt::format("tap SpecialHeroCellUI::OnClickedCellIcon #1\n expect text contains {} (\n back",
+                         first));
+    }
 }
 
 TEST_F(HeroScreensTest, FractionsShowAsPercent) {
@@ -173,6 +191,7 @@ TEST_F(HeroScreensTest, AKindNeverOwnedCannotBeLevelled) {
     cell->Initialize(Kind("normal_special"));
     cell->LevelUp();
     EXPECT_EQ(Coins(), 1'000'000);
+    EXPECT_FALSE(OpenDetail(Kind("legend_1"), 4).Owner().IsActiveSelf());
 }
 
 using HeroTutorialTest = PlayTest;

@@ -68,10 +68,13 @@ void HeroDetailUI::Close() {
 }
 
 void HeroDetailUI::Initialize(const HeroData& data, int star) {
+    // After a damaged save, a team may name a kind that the collection has lost.
+    const UserHeroData* owned = UserManager::GetUserHero(data._id);
+    if (!owned) return Close();
     _data = &data;
     _star = star;
     _profile->Show(data);
-    ShowLock(UserManager::GetUserHero(data._id)->_lock);
+    ShowLock(owned->_lock);
     ResetData();
     EvolutionTab();
 }
@@ -86,7 +89,8 @@ void HeroDetailUI::ResetData() {
 }
 
 void HeroDetailUI::ResetStat() {
-    for (int i = 0; i < HeroGrowth::STAR_COUNT; ++i) _select[i]->SetActive(HeroGrowth::FIRST_STAR + i == _star);
+    for (int i = 0; i < HeroGrowth::STAR_COUNT; ++i)
+        _select[i]->SetActive(HeroGrowth::FIRST_STAR + i == _star);
     _currentStarImg->SetSprite(HeroText::StarIcon(_star));
     _powerValue->SetText(StringManager::Format("all_power_text", HeroText::Power(*_data, _star)));
     _evolutionMoney->SetText(Util::IntToCommaString(HeroGrowth::EvolutionPrice(*_data, _star)));
@@ -186,17 +190,19 @@ void HeroDetailUI::ResetHero() {
     if (stones == 0) return PopupManager::OKPopup("hero_not_reinforecement");
 
     auto* question = PopupManager::Popup<DrinkRestUI>("UI/DrinkRestUI");
-    question->Initialize(_data->_attribute, HeroGrowth::CoinRefund(*_data), stones, [this, question](bool paid) {
-        if (!paid) return;
-        HeroGrowth::Reset(*_data);
-        question->Close();
-        ResetData();
-    });
+    question->Initialize(_data->_attribute, HeroGrowth::CoinRefund(*_data), stones,
+                         [this, question](bool paid) {
+                             if (!paid) return;
+                             HeroGrowth::Reset(*_data);
+                             question->Close();
+                             ResetData();
+                         });
 }
 
 void HeroDetailUI::Evolution() {
-    const bool possible = _star < HeroGrowth::LAST_STAR && HasCopiesToEvolve() &&
-                          UserManager::GetMoney(MONEY_TYPE::SOUL_STONE) >= HeroGrowth::EvolutionPrice(*_data, _star);
+    const bool possible =
+        _star < HeroGrowth::LAST_STAR && HasCopiesToEvolve() &&
+        UserManager::GetMoney(MONEY_TYPE::SOUL_STONE) >= HeroGrowth::EvolutionPrice(*_data, _star);
     if (!possible) return ExplainEvolution();
     PopupManager::Popup<EvolveUI>("UI/EvolveUI")->Initialize(*_data, _star, [this](bool confirmed) {
         if (confirmed) Evolve();
@@ -209,7 +215,8 @@ bool HeroDetailUI::HasCopiesToEvolve() const {
 
 void HeroDetailUI::ExplainEvolution() {
     PopupManager::Popup<EvolutionUI>("UI/EvolutionUI")
-        ->Initialize(*_data, _star, HeroGrowth::CopiesToEvolve(_star), HeroGrowth::EvolutionPrice(*_data, _star));
+        ->Initialize(*_data, _star, HeroGrowth::CopiesToEvolve(_star),
+                     HeroGrowth::EvolutionPrice(*_data, _star));
 }
 
 void HeroDetailUI::Evolve() {
