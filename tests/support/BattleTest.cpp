@@ -47,6 +47,7 @@ public:
     void ShowDiscoveredHero(const std::string& id) override {
         _notes.push_back(fmt::format("discovery {}, field {}", id, FieldSize()));
     }
+    void ShowBossResult(const BossData*, bool, CloseCallback) override {}
     void CountTutorialStep(TUTORIAL_LIST step) override { _notes.emplace_back(EnumName(step)); }
 
 private:

@@ -4,6 +4,8 @@
 #include "battle/stage/PlayScene.h"
 #include "core/popups/PopupManager.h"
 #include "core/resources/ResourceManager.h"
+#include "screens/economy/boss/BossRewardUI.h"
+#include "screens/economy/boss/BossUI.h"
 #include "screens/economy/shop/ShopUI.h"
 #include "screens/main/hud/InfoUI.h"
 #include "screens/main/hud/MainUI.h"
@@ -86,7 +88,9 @@ public:
         PopupManager::Popup("UI/AttendanceUI");
     }
 
-    void OpenBossLobby(ATTRIBUTE_TYPE) override { PopupManager::Popup("UI/BossUI"); }
+    void OpenBossLobby(ATTRIBUTE_TYPE element) override {
+        PopupManager::Popup<BossUI>("UI/BossUI")->OnClickedScroll(element);
+    }
 
     void OpenReturnOffer(ResetCallback) override { PopupManager::Popup("UI/ResetUI"); }
 
@@ -110,6 +114,10 @@ public:
 
     void ShowDiscoveredHero(const std::string& id) override {
         PopupManager::Popup<MergeResultUI>("UI/MergeResultUI")->Initialize(id, {});
+    }
+
+    void ShowBossResult(const BossData* data, bool success, CloseCallback closed) override {
+        PopupManager::Popup<BossRewardUI>("UI/BossRewardUI")->Initialize(data, success, std::move(closed));
     }
 
     void CountTutorialStep(TUTORIAL_LIST step) override {
