@@ -301,6 +301,8 @@ public:
     static void AddForgeLevel(FORGE_TYPE type, MONEY_TYPE money, int level);
     // An upgrade's default with the levels of both tracks added, or for a time taken off.
     static float GetForgeValue(FORGE_TYPE type);
+    // The same after one more level of the flask track.
+    static float GetNextForgeValue(FORGE_TYPE type);
     // The percent that OFFLINE_SPEED or OFFLINE_EFFICIENCY stands at.
     static int GetOfflinePercent(FORGE_TYPE type);
     // Recomputes the values below from the levels.

@@ -4,8 +4,11 @@
 #include "battle/stage/PlayScene.h"
 #include "core/popups/PopupManager.h"
 #include "core/resources/ResourceManager.h"
+#include "screens/economy/attendance/AttendanceUI.h"
 #include "screens/economy/boss/BossRewardUI.h"
 #include "screens/economy/boss/BossUI.h"
+#include "screens/economy/offline/OfflineUI.h"
+#include "screens/economy/reset/ResetUI.h"
 #include "screens/economy/shop/ShopUI.h"
 #include "screens/main/hud/InfoUI.h"
 #include "screens/main/hud/MainUI.h"
@@ -78,21 +81,21 @@ public:
         panel.Get<StageDashUI>()->SetData(stage, coin, flask);
     }
 
-    void OpenOfflineEarnings() override { PopupManager::Popup("UI/OfflineUI"); }
+    void OpenOfflineEarnings() override { PopupManager::Popup<OfflineUI>("UI/OfflineUI")->Initialize(); }
 
     void OpenAttendance() override {
         // The scene's set-up may have opened it a moment before the new day does.
         for (Object* popup : PopupManager::GetOpenPopups()) {
             if (popup->TemplatePath() == "UI/AttendanceUI") ResourceManager::Release(popup);
         }
-        PopupManager::Popup("UI/AttendanceUI");
+        PopupManager::Popup<AttendanceUI>("UI/AttendanceUI")->Initialize(true);
     }
 
     void OpenBossLobby(ATTRIBUTE_TYPE element) override {
         PopupManager::Popup<BossUI>("UI/BossUI")->OnClickedScroll(element);
     }
 
-    void OpenReturnOffer(ResetCallback) override { PopupManager::Popup("UI/ResetUI"); }
+    void OpenReturnOffer(ResetCallback callback) override { PopupManager::Popup<ResetUI>("UI/ResetUI")->Initialize(std::move(callback)); }
 
 private:
     MainUI* _mainUI;

@@ -76,6 +76,10 @@ std::string IconName(const RewardData& data) {
 
 }  // namespace
 
+std::string GetUI::IconPath(const RewardData& data) {
+    return "Image/Icon/" + IconName(data);
+}
+
 void GetUI::Bind(Binder& bind) {
     PopupBase::Bind(bind);
     BIND_FIELD(_rewardObj);
@@ -122,7 +126,7 @@ void GetUI::Show(REWARD_LIST slot, const RewardData& data, std::string_view text
         if (hero) portrait->Show(*hero);
     }
     _icon[slot]->SetActive(hero == nullptr);
-    _icon[slot]->SetSprite("Image/Icon/" + IconName(data));
+    _icon[slot]->SetSprite(IconPath(data));
     _value[slot]->SetText(text);
     _rewardObj[slot]->SetActive(true);
 }

@@ -16,6 +16,8 @@ class Text;
 // A reward of auto-play or fast time starts when the popup closes.
 class GetUI : public PopupBase {
 public:
+    static std::string IconPath(const RewardData& data);
+
     void Bind(Binder& bind) override;
 
     void Initialize(std::span<const RewardData> list, PopupCallback callback);

@@ -49,6 +49,11 @@ float UserManager::GetForgeValue(FORGE_TYPE type) {
     return IsTime(type) ? base - flask - gem : base + flask + gem;
 }
 
+float UserManager::GetNextForgeValue(FORGE_TYPE type) {
+    const float step = rules::ForgeTrack(type, MONEY_TYPE::FLASK)._value;
+    return GetForgeValue(type) + (IsTime(type) ? -step : step);
+}
+
 int UserManager::GetOfflinePercent(FORGE_TYPE type) {
     const float bought = Bought(type, MONEY_TYPE::FLASK) + Bought(type, MONEY_TYPE::GEM);
     return SaturatingAdd(Saturate(bought), BASE_OFFLINE_PERCENT);

@@ -8,6 +8,8 @@
 #include "platform/template/Binder.h"
 #include "platform/ui/Canvas.h"
 #include "promo/UIMoregames.h"
+#include "screens/economy/attendance/AttendanceUI.h"
+#include "screens/economy/barrier/BarrierUI.h"
 #include "screens/economy/shop/ShopUI.h"
 #include "screens/main/hud/MainUI.h"
 #include "screens/main/menu/Feature.h"
@@ -86,7 +88,7 @@ void MainUI::OnClickedEnergyDrinkUI() {
 }
 
 void MainUI::OnClickedBarrierUI() {
-    PopupManager::Popup("UI/BarrierUI");
+    PopupManager::Popup<BarrierUI>("UI/BarrierUI")->Initialize(UserManager::GetBarrierType());
 }
 
 void MainUI::OnClickedDailyUI() {
@@ -98,7 +100,7 @@ void MainUI::OnClickedAchievementUI() {
 }
 
 void MainUI::OnClickedAttendanceUI() {
-    PopupManager::Popup("UI/AttendanceUI");
+    PopupManager::Popup<AttendanceUI>("UI/AttendanceUI")->Initialize(false);
 }
 
 void MainUI::OnClickedOptionUI() {

@@ -1,0 +1,28 @@
+#include "screens/economy/achievements/AchievementUI.h"
+
+#include <algorithm>
+
+#include "platform/template/Binder.h"
+#include "platform/ui/widgets/ScrollView.h"
+
+REGISTER_COMPONENT(AchievementUI);
+
+void AchievementUI::Bind(Binder& bind) {
+    PopupBase::Bind(bind);
+    BIND_FIELD(_root);
+}
+
+void AchievementUI::ResetCell() {
+    Clear();
+    for (const ACHIEVEMENT achievement : EnumValues<ACHIEVEMENT>()) {
+        if (!AchievementCellUI::IsFinished(achievement)) _cells.Add(_root->Owner()).Initialize(achievement);
+    }
+    ResetSwitch();
+    _root->SetPosition(0);
+}
+
+void AchievementUI::ResetSwitch() {
+    std::vector<AchievementCellUI*> cells = _cells.All();
+    std::ranges::stable_partition(cells, &AchievementCellUI::IsReward);
+    for (size_t place = 0; place < cells.size(); ++place) cells[place]->Owner().SetSiblingIndex(place);
+}
