@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Enums.h"
+#include "platform/math/Color.h"
 #include "platform/scene/Object.h"
 
 class Image;

@@ -1,0 +1,105 @@
+#include "platform/base/Strings.h"
+#include "screens/economy/offline/OfflineUI.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+class RewardsTest : public PlayTest {
+protected:
+    void SetUp() override {
+        BeginVeteran(47, 47);
+        // With the battle stopped, every change of a balance is a screen's.
+        PlayManager::SetStageStart(false);
+        Play("tap MainUI::OnClickedMenuUI");
+    }
+
+    static void OpenOfflineEarnings(int coins) {
+        UserManager::GetOfflineReward()._coin = coins;
+        PopupManager::Popup<OfflineUI>("UI/OfflineUI")->Initialize();
+    }
+
+    // The advert's answer is still to come afterwards.
+    void StartAdvert(std::string_view button) {
+        Play(fmt::format("tap {}\ntap OkCancelUI::OnClickOK\nwithin 1 popups lacks UI/OkCancelUI", button));
+    }
+
+    static int Gems() { return Money(MONEY_TYPE::GEM); }
+};
+
+TEST_F(RewardsTest, OfflineCoinsArePaidOnceHoweverTheScreenIsLeft) {
+    const int before = Coins();
+    OpenOfflineEarnings(1000);
+    Play("tap OfflineUI::OnClickedReward(true)\nback\nwait 0.5\nback");
+    EXPECT_EQ(Coins(), before + 1000) << "after a refused advert";
+
+    OpenOfflineEarnings(1000);
+    StartAdvert("OfflineUI::OnClickedReward(true)");
+    Play("tap OfflineUI::OnClickedReward(false)\nwait 2");
+    EXPECT_EQ(Coins(), before + 2000) << "claimed before the advert answered";
+
+    OpenOfflineEarnings(1000);
+    StartAdvert("OfflineUI::OnClickedReward(true)");
+    Play("wait 2");
+    EXPECT_EQ(Coins(), before + 4000);
+}
+
+TEST_F(RewardsTest, ALateAdvertDoesNotRunTheReturnAgain) {
+    Play("tap MainUI::OnClickedReturnStage");
+    StartAdvert("ResetUI::SpecialReturn");
+    Play("tap ResetUI::NormalReturn\nwait 2");
+    EXPECT_EQ(UserManager::GetStone(ATTRIBUTE_TYPE::NORMAL), 500);
+}
+
+TEST_F(RewardsTest, AMissionPaysOnceADayAndItsButtonsComeBack) {
+    const int before = Gems();
+    UserManager::CountDailyMission(DAILY_MISSION::RESET);
+    Play("tap MainUI::OnClickedDailyUI");
+    StartAdvert("DailyMissionUI::OnClickedADReward(reset)");
+    Play("tap DailyMissionUI::OnClickedReward(reset)\nwait 2\nback\nback");
+    EXPECT_EQ(Gems(), before + 20);
+
+    UserManager::ResetDailyMission();
+    UserManager::CountDailyMission(DAILY_MISSION::RESET);
+    UserManager::SetAdRewardUnlimited(true);
+    Play("tap MainUI::OnClickedDailyUI\ntap DailyMissionUI::OnClickedADReward(reset)");
+    EXPECT_EQ(Gems(), before + 60);
+}
+
+TEST_F(RewardsTest, ALateAdvertDoesNotRepeatTheAttendanceGift) {
+    while (UserManager::GetAttendance() != 6) UserManager::CheckAttendance();
+    PlayScene::CheckAttendance();
+    StartAdvert("AttendanceUI::OnClickedReward(true)");
+    Play("tap AttendanceUI::OnClickedReward(false)\nwait 2");
+    EXPECT_EQ(UserManager::GetEnergyDrinkCount(ATTRIBUTE_TYPE::NORMAL, UPGRADE_TYPE::POWER, 1), 4);
+}
+
+TEST_F(RewardsTest, NoSaveHoldsBothAHeroAndItsMail) {
+    for (const REWARD_LIST kind : {REWARD_LIST::HERO, REWARD_LIST::RANDOM_LEGEND}) {
+        PopupManager::ResetAll();
+        UserManager::AddMail("mail_hero_box", kind, 3);
+        UserManager::Save();
+        Play("tap MainUI::OnClickedMailUI\ntap MailCellUI::GetReward");
+        const SaveSections saved = SaveFile::Read();
+        EXPECT_TRUE(Contains(saved.at("scout"), kind == REWARD_LIST::HERO ? "normal_3" : "legend_"));
+        EXPECT_FALSE(Contains(saved.at("mail"), "mail_hero_box"));
+    }
+    Play(R"(expect popups == ["UI/MergeResultUI","UI/MergeResultUI","UI/MergeResultUI"])");
+}
+
+TEST_F(RewardsTest, AMailThatCannotBeGrantedStays) {
+    UserManager::AddMail("mail_big_box", REWARD_LIST::REINFORCE_DRINK, 5);
+    Play(R"(tap MainUI::OnClickedMailUI
+            tap MailCellUI::GetReward
+            expect popups == ["UI/MailUI"])");
+    EXPECT_EQ(UserManager::GetMail().size(), 1u);
+}
+
+TEST_F(RewardsTest, TheForgeShowsThePricesOfWhoeverPlaysNow) {
+    UserManager::SetReview(true);
+    UserManager::AddForgeLevel(FORGE_TYPE::NORMAL_SLOT, MONEY_TYPE::FLASK, 10);
+    Play("tap MenuUI::OnClickedForgeUI\nexpect text contains MAX\nback");
+    UserManager::InitForge();
+    Play("tap MenuUI::OnClickedForgeUI\nexpect text lacks MAX");
+}
+
+}  // namespace
