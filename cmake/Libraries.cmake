@@ -28,7 +28,7 @@ function(palisade_layer name)
     foreach(folder ${layer_WITHOUT})
         list(FILTER sources EXCLUDE REGEX "/${name}/${folder}/")
     endforeach()
-    add_library(${name}-objects OBJECT ${sources} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+    add_library(${name}-objects OBJECT ${sources})
     target_include_directories(${name}-objects PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name}-objects PRIVATE ${layer_ON} ${layer_USING})
 

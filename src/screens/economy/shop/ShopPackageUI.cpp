@@ -7,6 +7,7 @@
 #include "platform/base/Log.h"
 #include "platform/template/Binder.h"
 #include "platform/ui/widgets/Text.h"
+#include "screens/economy/boosters/CreateFastUI.h"
 #include "screens/economy/shop/Checkout.h"
 #include "screens/economy/shop/ShopAdPassUI.h"
 #include "screens/economy/shop/ShopUI.h"
@@ -55,6 +56,7 @@ void Subscribe(const ShopPackageData& package) {
     if (package._id == "fast_box") {
         AddBoughtTime(TIMER_ITEM::FAST, seconds);
         if (mainUI) mainUI->OnClickedFastUI(true);
+        CreateFastUI::ResetUI();
     } else if (package._id == "auto_box") {
         AddBoughtTime(TIMER_ITEM::AUTO_PLAY, seconds);
         if (mainUI) mainUI->OnClickedAutoUI(true);
@@ -120,6 +122,7 @@ bool ShopPackageUI::PurchaseFinish(const std::string& productID) {
     if (!package) return false;
     if (ShopAdPassUI::IsPass(*package)) return ShopAdPassUI::PurchaseFinish(productID);
     if (package->_id == "fast_box") {
+        CreateFastUI::ClosePopup();
         return true;
     }
 

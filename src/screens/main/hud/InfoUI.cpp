@@ -7,15 +7,10 @@
 #include "platform/template/Binder.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/main/widgets/StageTextUI.h"
+#include "screens/economy/level/LevelUI.h"
 #include "state/UserManager.h"
 
 REGISTER_COMPONENT(InfoUI);
-
-namespace {
-
-constexpr int FIRST_REWARD_LEVEL = 4;
-
-}  // namespace
 
 void InfoUI::Bind(Binder& bind) {
     BIND_FIELD(_lvText);
@@ -37,16 +32,15 @@ void InfoUI::ResetStageUI() {
 
 void InfoUI::RewardNew() {
     const int level = UserManager::GetLevel();
-    _lvNew->SetActive(level >= FIRST_REWARD_LEVEL && !UserManager::GetRewardComplete(level));
+    _lvNew->SetActive(level >= LevelUI::FIRST_REWARD_LEVEL && !UserManager::GetRewardComplete(level));
 }
 
 int InfoUI::GetNextRewardLevel() {
-    for (int level = FIRST_REWARD_LEVEL; level <= UserManager::MAX_REWARD_LEVEL; ++level) {
-        if (!UserManager::GetRewardComplete(level)) return level;
-    }
-    return UserManager::GetLevel();
+    return LevelUI::NextRewardLevel();
 }
 
 void InfoUI::OnClickedLevelUI() {
-    PopupManager::Popup("UI/LevelUI");
+    LevelUI* screen = PopupManager::Popup<LevelUI>("UI/LevelUI");
+    screen->Initialize(GetNextRewardLevel(), [this](bool) { RewardNew(); });
+    screen->OnClickedRankUI(UserManager::GetStageType());
 }
