@@ -55,6 +55,7 @@ void Game::Boot() {
 }
 
 void Game::Step(int frames) {
+    _frames += frames;
     for (int i = 0; i < frames; ++i) {
         _clock.Advance(FRAME);
         Engine::Step(FRAME);

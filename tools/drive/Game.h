@@ -39,6 +39,9 @@ public:
         return done();
     }
 
+    // How long it has been played, whatever has been done to the clock.
+    double Seconds() const { return static_cast<double>(_frames) * FRAME; }
+
     // While it is down, no request reaches the backend.
     void SetBackendDown(bool down) { _backendDown = down; }
 
@@ -50,6 +53,7 @@ private:
     Options _options;
     VirtualClock& _clock;
     HeadlessDevice& _device;
+    int64_t _frames = 0;
     bool _booted = false;
     bool _backendDown = false;
 };

@@ -6,7 +6,7 @@
 
 #include <fmt/core.h>
 
-#include "drive/Finger.h"
+#include "drive/Autoplayer.h"
 #include "platform/base/Strings.h"
 
 namespace drive {
@@ -55,6 +55,7 @@ public:
 
     Game game;
     Finger finger{game};
+    Autoplayer autoplayer{game, finger};
     // JSON texts, by the name that `remember` gave them.
     StringMap<std::string> remembered;
 };
