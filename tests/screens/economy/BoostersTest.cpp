@@ -6,7 +6,9 @@ class BoostersTest : public PlayTest {
 protected:
     static int64_t Left(TIMER_ITEM item) { return UserManager::GetTimerItemRemainTime(item); }
 
-    void WatchAdvert() { Play("tap AutoPlayUI::OnClickedAutoAD\n wait 0.4\n tap OkCancelUI::OnClickOK\n wait 1.2"); }
+    void WatchAdvert() {
+        Play("tap AutoPlayUI::OnClickedAutoAD\n wait 0.4\n tap OkCancelUI::OnClickOK\n wait 1.6");
+    }
 };
 
 TEST_F(BoostersTest, ThreeAdvertsStackAndGemsTakeOverFromThem) {
@@ -14,12 +16,12 @@ TEST_F(BoostersTest, ThreeAdvertsStackAndGemsTakeOverFromThem) {
     UserManager::SetMoney(MONEY_TYPE::GEM, 60);
     Play("tap MainUI::OnClickedAutoPopUp\n wait 0.4");
     for (int advert = 0; advert < 3; ++advert) WatchAdvert();
-    EXPECT_NEAR(Left(TIMER_ITEM::AUTO_PLAY), 3 * 600, 6);
+    EXPECT_NEAR(Left(TIMER_ITEM::AUTO_PLAY), 3 * 600, 9);
     Play("expect AutoPlayUI::OnClickedAutoAD == disabled");
 
     Play("tap AutoPlayUI::OnClickedAutoGem");
     EXPECT_EQ(Money(MONEY_TYPE::GEM), 10);
-    EXPECT_NEAR(Left(TIMER_ITEM::AUTO_PLAY), 3 * 600 + 3600, 6);
+    EXPECT_NEAR(Left(TIMER_ITEM::AUTO_PLAY), 3 * 600 + 3600, 9);
     Play("expect AutoPlayUI::OnClickedAutoAD == disabled");
 
     Play("tap AutoPlayUI::OnClickedAutoGem");

@@ -12,7 +12,8 @@ TEST_F(LevelTest, EachLevelPaysOnceUpToThePlayersOwn) {
     ObjectManager::ReleaseZombies();
     const int gems = Money(MONEY_TYPE::GEM), flasks = Money(MONEY_TYPE::FLASK);
     Play("tap InfoUI::OnClickedLevelUI");
-    for (int level = 4; level <= 6; ++level) Play("within 5 popups.length == 1\n wait 0.4\n tap LevelUI::GetReward\n back");
+    for (int level = 4; level <= 6; ++level)
+        Play("within 5 popups.length == 1\n wait 0.4\n tap LevelUI::GetReward");
 
     EXPECT_EQ(Money(MONEY_TYPE::GEM), gems + 30);
     EXPECT_EQ(Money(MONEY_TYPE::FLASK), flasks + 20);
@@ -23,7 +24,8 @@ TEST_F(LevelTest, EachLevelPaysOnceUpToThePlayersOwn) {
 TEST_F(LevelTest, RewardsGrowWithTheLevel) {
     BeginVeteran(1, 1);
     LevelUI* screen = PopupManager::Popup<LevelUI>("UI/LevelUI");
-    for (const auto& [level, amount] : {std::pair{4, 2000}, {9, 3000}, {30, 55}, {34, 9000}, {499, 200}, {501, 0}}) {
+    for (const auto& [level, amount] :
+         {std::pair{4, 2000}, {9, 3000}, {30, 55}, {34, 9000}, {499, 200}, {501, 0}}) {
         screen->Initialize(level, {});
         EXPECT_EQ(screen->GetRewardValue(), amount) << level;
     }
