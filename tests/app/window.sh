@@ -35,7 +35,7 @@ refuses() {
 }
 
 start() {
-    env LC_ALL=en_US.UTF-8 "$build/palisade" --home "$home" 2>"$scratch/log" &
+    env LC_ALL=en_US.UTF-8 "${1:-$build/palisade}" --home "$home" 2>"$scratch/log" &
     game=$!
     eventually grep -q AppRunSuccess "$scratch/log"
     window=$(xdotool search --onlyvisible --name '^Palisade$')
@@ -107,6 +107,22 @@ EscapeAsksToQuit() {
     read -r x y < <(locate OkCancelUI::OnClickOK back)
     xdotool key Escape
     eventually click_until "$x" "$y" has_ended
+    ends_well
+}
+
+AnInstalledGameRunsFromAnywhere() {
+    local prefix="$scratch/my games"
+    cmake --install "$build" --prefix "$prefix" >/dev/null
+    local entry=$prefix/share/applications/palisade.desktop
+    grep -qxF "Exec=\"$prefix/bin/palisade\"" "$entry" || fail "the desktop entry does not start the game"
+    [ -s "$prefix/share/icons/hicolor/scalable/apps/$(sed -n 's/^Icon=//p' "$entry").svg" ] || fail "no icon"
+
+    mv "$prefix" "$scratch/moved"
+    ln -s moved/bin/palisade "$scratch/link"
+    cd /
+    start "$scratch/link"
+    eventually grep -q "first picture" "$scratch/log"
+    kill "$game"
     ends_well
 }
 

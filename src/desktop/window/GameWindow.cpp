@@ -12,6 +12,7 @@
 #include "desktop/window/WindowDevice.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Input.h"
 #include "platform/ui/Ui.h"
 
@@ -111,7 +112,9 @@ void GameWindow::Draw() {
     _overlay.Clear();
     Ui::Draw(_overlay);
     _renderer->SetTarget(_device.Screen());
-    if (_renderer->Draw(_overlay)) SDL_GL_SwapWindow(_window.Handle());
+    if (!_renderer->Draw(_overlay)) return;
+    SDL_GL_SwapWindow(_window.Handle());
+    if (!std::exchange(_hasShownPicture, true)) Log::Info("{}", FIRST_PICTURE_LOG);
 }
 
 bool GameWindow::IsMinimised() const {

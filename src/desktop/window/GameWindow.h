@@ -17,6 +17,9 @@ class WindowDevice;
 // While it lives it is the `Device` and the `Renderer`.
 class GameWindow {
 public:
+    // The line of the log by which a start is timed.
+    static constexpr const char* FIRST_PICTURE_LOG = "The first picture is up";
+
     explicit GameWindow(const std::string& playerFolder);
     ~GameWindow();
 
@@ -36,6 +39,7 @@ private:
     GlRenderer* _renderer = nullptr;
     DrawList2D _overlay;
     Moment _frameDue;
+    bool _hasShownPicture = false;
 };
 
 }  // namespace desktop

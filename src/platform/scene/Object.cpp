@@ -6,6 +6,12 @@ namespace {
 std::vector<Object*>& roots = *new std::vector<Object*>;
 std::vector<Object*>& destroyed = *new std::vector<Object*>;
 
+// The pools keep thousands of objects under one parent, and those that are in use came last.
+void Remove(std::vector<Object*>& siblings, const Object* object) {
+    const auto found = std::find(siblings.rbegin(), siblings.rend(), object);
+    if (found != siblings.rend()) siblings.erase(found.base() - 1);
+}
+
 }  // namespace
 
 Object& Object::Create(std::string name, Object* parent) {
@@ -56,7 +62,7 @@ void Object::Destroy() {
     }
 
     TouchTree();
-    std::erase(Siblings(), this);
+    Remove(Siblings(), this);
     _parent = nullptr;
     destroyed.push_back(this);
 }
@@ -90,7 +96,7 @@ void Object::TouchTree() {
 
 void Object::SetParent(Object* parent) {
     TouchTree();
-    std::erase(Siblings(), this);
+    Remove(Siblings(), this);
     _parent = parent;
     Siblings().push_back(this);
     TouchTree();
@@ -109,7 +115,7 @@ void Object::Detach() {
 
 void Object::SetSiblingIndex(size_t index) {
     std::vector<Object*>& siblings = Siblings();
-    std::erase(siblings, this);
+    Remove(siblings, this);
     siblings.insert(siblings.begin() + static_cast<ptrdiff_t>(std::min(index, siblings.size())), this);
     TouchTree();
 }
