@@ -95,7 +95,13 @@ public:
         PopupManager::Popup<BossUI>("UI/BossUI")->OnClickedScroll(element);
     }
 
-    void OpenReturnOffer(ResetCallback callback) override { PopupManager::Popup<ResetUI>("UI/ResetUI")->Initialize(std::move(callback)); }
+    void OpenReturnOffer(ResetCallback callback) override {
+        PopupManager::Popup<ResetUI>("UI/ResetUI")->Initialize([menu = _menuUI, callback] {
+            // The menu would hide the explosions.
+            menu->Close();
+            callback();
+        });
+    }
 
 private:
     MainUI* _mainUI;

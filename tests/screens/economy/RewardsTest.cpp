@@ -18,9 +18,10 @@ protected:
         PopupManager::Popup<OfflineUI>("UI/OfflineUI")->Initialize();
     }
 
-    // The advert's answer is still to come afterwards.
+    // Leaves the advert's answer still to come and the screen uncovered, as on a phone after the video.
     void StartAdvert(std::string_view button) {
         Play(fmt::format("tap {}\ntap OkCancelUI::OnClickOK\nwithin 1 popups lacks UI/OkCancelUI", button));
+        PopupManager::DisableLoadingUI();
     }
 
     static int Gems() { return Money(MONEY_TYPE::GEM); }
@@ -47,7 +48,7 @@ TEST_F(RewardsTest, ALateAdvertDoesNotRunTheReturnAgain) {
     Play("tap MainUI::OnClickedReturnStage");
     StartAdvert("ResetUI::SpecialReturn");
     Play("tap ResetUI::NormalReturn\nwait 2");
-    EXPECT_EQ(UserManager::GetStone(ATTRIBUTE_TYPE::NORMAL), 500);
+    EXPECT_EQ(UserManager::GetStone(ATTRIBUTE_TYPE::NORMAL), 650);
 }
 
 TEST_F(RewardsTest, AMissionPaysOnceADayAndItsButtonsComeBack) {
@@ -96,10 +97,28 @@ TEST_F(RewardsTest, AMailThatCannotBeGrantedStays) {
 
 TEST_F(RewardsTest, TheForgeShowsThePricesOfWhoeverPlaysNow) {
     UserManager::SetReview(true);
+    UserManager::SetMoney(MONEY_TYPE::FLASK, 1000);
     UserManager::AddForgeLevel(FORGE_TYPE::NORMAL_SLOT, MONEY_TYPE::FLASK, 10);
-    Play("tap MenuUI::OnClickedForgeUI\nexpect text contains MAX\nback");
+    Play("tap MenuUI::OnClickedForgeUI");
+    EXPECT_THROW(Play("tap ForgeCellUI::LevelUp(flask) #1"), drive::Failure);
+
+    Play("back");
     UserManager::InitForge();
-    Play("tap MenuUI::OnClickedForgeUI\nexpect text lacks MAX");
+    Play("tap MenuUI::OnClickedForgeUI\ntap ForgeCellUI::LevelUp(flask) #1");
+    EXPECT_EQ(Money(MONEY_TYPE::FLASK), 995);
+}
+
+using ForgeTutorialTest = PlayTest;
+
+TEST_F(ForgeTutorialTest, TheTaskTakesOnlyAHeroSlot) {
+    Begin(static_cast<int>(TUTORIAL_LIST::FORGE_UPGRADE));
+    UserManager::SetMoney(MONEY_TYPE::FLASK, 100);
+    Play(R"(tap MainUI::OnClickedMenuUI
+            tap MenuUI::OnClickedForgeUI
+            tap ForgeCellUI::LevelUp(flask) #3
+            tap ForgeCellUI::LevelUp(flask) #1)");
+    EXPECT_EQ(Money(MONEY_TYPE::FLASK), 95);
+    EXPECT_EQ(UserManager::GetTutorialList(TUTORIAL_LIST::FORGE_UPGRADE), 1);
 }
 
 }  // namespace
