@@ -17,6 +17,9 @@ public:
     // Throws when the database cannot be opened.
     explicit RequestHandler(const std::filesystem::path& file) : _store(file) {}
 
+    // Throws when any of the database is damaged. It reads all of it, so this is for small ones.
+    void Verify() { _store.database.Verify(); }
+
     // Safe to call from any thread, with any bytes.
     std::string Handle(std::string_view request, std::chrono::sys_seconds now);
 

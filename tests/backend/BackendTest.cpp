@@ -296,4 +296,14 @@ TEST_F(BackendClient, ADamagedLocalDatabaseIsSetAside) {
     EXPECT_EQ(std::filesystem::file_size(folder.Path() / "backend.db.damaged"), 5000u);
 }
 
+TEST_F(BackendClient, SoIsOneThatOpensButIsDamagedFurtherIn) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder.Path() / "backend.db";
+    std::ignore = backend::RequestHandler(file);
+    constexpr size_t PAGE = 4096;
+    std::fstream(file).seekp(PAGE) << std::string(PAGE, 'x');
+    Client client(backend::InProcessTransport(file));
+    EXPECT_EQ(Ask(client, &Client::Login, CUSTOM, "ann", true).error, NO_ERROR);
+}
+
 }  // namespace

@@ -1,7 +1,10 @@
 #include "core/OptionManager.h"
 #include "core/Util.h"
 #include "core/text/StringManager.h"
+#include "platform/Resources.h"
+#include "platform/services/Settings.h"
 #include "support/EngineTest.h"
+#include "support/Fuzzer.h"
 
 namespace {
 
@@ -66,6 +69,37 @@ TEST_F(Options, ADamagedFileGivesTheDefaults) {
     for (; !file.empty(); file.pop_back()) {
         OptionManager::Initialize();
         ExpectDefaults();
+    }
+}
+
+TEST_F(Options, AFuzzedFileGivesOptionsThatCanBeUsedAndSaved) {
+    ASSERT_TRUE(OptionManager::Save());
+    const std::string sound = *Util::ReadStringFromFile("oopt.dat");
+    Fuzzer fuzzer(1);
+    for (int round = 0; round < Rounds(3000); ++round) {
+        const std::string text = fuzzer.DamageBytes(sound);
+        SCOPED_TRACE(text);
+        Util::WriteStringToFile(text, "oopt.dat");
+        OptionManager::Initialize();
+        ASSERT_FALSE(EnumName(OptionManager::GetLanguage()).empty());
+        const float powerSave = OptionManager::GetPowerSave();
+        ASSERT_TRUE(std::isfinite(powerSave) && powerSave >= 0);
+
+        ASSERT_TRUE(OptionManager::Save());
+        _log.clear();
+        OptionManager::Initialize();
+        ASSERT_FALSE(Logged("damaged"));
+    }
+}
+
+TEST_F(Options, AFuzzedSettingsFileSpoilsNoLineButItsOwn) {
+    const std::string sound = *Resources::Read("settings", ".ini");
+    Fuzzer fuzzer(1);
+    for (int round = 0; round < Rounds(500); ++round) {
+        const std::string page = "https://example.org/?round=" + std::to_string(round);
+        _files.files["/player/settings.ini"] = fuzzer.DamageBytes(sound) + "\ngdpr_url = " + page + "\r\n";
+        Settings::Load("/player/settings.ini");
+        ASSERT_EQ(Settings::Get("gdpr_url"), page);
     }
 }
 

@@ -2,12 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "platform/services/FileSystem.h"
 #include "platform/services/Settings.h"
+#include "platform/services/Web.h"
 #include "promo/ImageCache.h"
 #include "promo/UIMoregames.h"
 #include "support/AwaitAnswer.h"
+#include "support/EngineTest.h"
+#include "support/Fuzzer.h"
 #include "support/GameTest.h"
 #include "support/WebSite.h"
 
@@ -153,6 +157,50 @@ TEST_F(PromotionTest, TheCacheTakesNeitherErrorPagesNorOddAddresses) {
     ImageCache::Download(_site.Url() + "/missing.png", [token = std::move(token)] { ADD_FAILURE(); });
     AwaitAnswer([&] { return pending.expired(); });
     EXPECT_FALSE(FileSystem::Get().Exists(Cached("missing")));
+}
+
+// Answers at once: the list at its address, and a picture at any other.
+struct AnyPictureWeb : Web {
+    void Send(WebRequest request, Callback callback) override {
+        Engine::Post([callback, body = request.url == "list" ? list : picture] { callback({200, body}); });
+    }
+    std::string list;
+    std::string picture = *Resources::Read("Image/Icon/check", ".png");
+};
+
+using FuzzedPromotion = EngineTest;
+
+TEST_F(FuzzedPromotion, AListGivesAFullPanelOrNoneAndWritesOnlyToItsCache) {
+    AnyPictureWeb& web = Web::Install(std::make_unique<AnyPictureWeb>());
+    Json games;
+    for (int i = 0; i < 13; ++i)
+        games.push_back(Game(std::to_string(i), fmt::format("https://x/{}", i), "KR|US"));
+    const std::string sound = List("https://x", games).dump();
+
+    MoreManager& manager = MoreManager::Instance();
+    Fuzzer fuzzer(1);
+    int panels = 0;
+    for (int round = 0; round < Rounds(300); ++round) {
+        web.list = fuzzer.DamageJson(sound);
+        SCOPED_TRACE(web.list);
+        _files.files.clear();
+        manager.connect_cdn(VANT_OS::_aos, VANT_IMGTYPE::_png, VANT_SCREEN::_col, "ours", "US", "list",
+                            false);
+        Step(3);
+        for (const auto& [path, bytes] : _files.files) {
+            ASSERT_EQ(std::filesystem::path(path).parent_path(),
+                      Device::Facts().persistentDataFolder + "/promotion");
+        }
+        if (!manager.IsReady()) continue;
+
+        ++panels;
+        std::array<MoreManager::IconInfo, 12> icons;
+        MoreManager::MoreEtcImgInfo frame;
+        manager.getIconlist(icons, frame);
+        for (const auto& icon : icons)
+            ASSERT_TRUE(_files.Exists(icon.strImgfile) && !icon.strPackage.empty());
+    }
+    EXPECT_GT(panels, 0);
 }
 
 }  // namespace

@@ -36,7 +36,10 @@ private:
     void Open() {
         std::filesystem::create_directories(_file.parent_path());
         try {
-            _handler = std::make_unique<RequestHandler>(_file);
+            // Damage that only a later request meets would be an error that no retry cures.
+            auto handler = std::make_unique<RequestHandler>(_file);
+            handler->Verify();
+            _handler = std::move(handler);
         } catch (const DatabaseError& error) {
             if (!error.IsDamage()) throw;
             // The local save still holds the progress, and a new guest account takes it up.

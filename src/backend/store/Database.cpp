@@ -71,6 +71,11 @@ int64_t Database::LastInsertedRow() const {
     return sqlite3_last_insert_rowid(_connection.get());
 }
 
+void Database::Verify() {
+    Rows findings = Query("PRAGMA integrity_check(1)");
+    if (findings.Next() && findings.Text(0) != "ok") throw DatabaseError(findings.Text(0));
+}
+
 sqlite3_stmt* Database::Prepare(Sql sql) {
     if (const auto known = _statements.find(sql.Text()); known != _statements.end())
         return known->second.get();

@@ -17,6 +17,7 @@ namespace backend {
 class DatabaseError : public std::runtime_error {
 public:
     explicit DatabaseError(sqlite3* connection);
+    explicit DatabaseError(const std::string& damage) : std::runtime_error(damage), _damage(true) {}
 
     // The file is broken, as opposed to busy, full or out of reach.
     bool IsDamage() const { return _damage; }
@@ -79,6 +80,9 @@ public:
     }
 
     int64_t LastInsertedRow() const;
+
+    // Reads the whole file, and throws if any of it is damaged.
+    void Verify();
 
 private:
     friend class Transaction;

@@ -27,7 +27,8 @@ void FieldPer(auto& section, std::string_view prefix, auto& values) {
 }
 
 void FieldPerSlot(auto& section, std::string_view prefix, auto& slots) {
-    for (size_t slot = 0; slot < slots.size(); ++slot) section.Field(fmt::format("{}{}", prefix, slot), slots[slot]);
+    for (size_t slot = 0; slot < slots.size(); ++slot)
+        section.Field(fmt::format("{}{}", prefix, slot), slots[slot]);
 }
 
 void Layout(auto& section, PlayerState& state, std::vector<StoredTimer>& timers) {
@@ -100,6 +101,19 @@ void Mend(Progress& progress) {
     for (int& level : progress._bossStage) KeepWithin(level, 1, LAST_STAGE, 1);
 }
 
+void Mend(Wallet& wallet) {
+    for (int& amount : wallet._money) KeepAtLeast(amount, 0);
+    for (int& stones : wallet._reinforceStone) KeepAtLeast(stones, 0);
+}
+
+void Mend(Charges& charges) {
+    for (int* count : {&charges._refillCount, &charges._dailyRefill, &charges._dashCount, &charges._bossCount,
+                       &charges._scoutResetCount}) {
+        KeepAtLeast(*count, 0);
+    }
+    DrawMissingOffers(charges);
+}
+
 void Mend(Goals& goals) {
     goals._tutorial = std::clamp(goals._tutorial, 1, Goals::TUTORIAL_END);
     goals._tutorialList[0] = 0;
@@ -161,7 +175,8 @@ bool UserManager::LoadDefault(std::string_view text) {
     }
     Mend(_state._progress);
     Mend(_state._goals);
-    DrawMissingOffers(_state._charges);
+    Mend(_state._wallet);
+    Mend(_state._charges);
 
     ApplyOfflineProgress();
     RefillTickets();

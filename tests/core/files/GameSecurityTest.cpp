@@ -1,9 +1,11 @@
 #include <set>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "core/files/Base64.h"
 #include "core/files/GameSecurity.h"
+#include "support/Fuzzer.h"
 
 namespace {
 
@@ -64,6 +66,26 @@ TEST(GameSecurity, WhatIsNoContainerReadsAsEmpty) {
         EXPECT_EQ(Decode(line)._text, "") << line;
         EXPECT_TRUE(Decode(line)._error) << line;
     }
+}
+
+TEST(GameSecurity, AFuzzedLineReadsAsWellFormedTextOrAsAnError) {
+    Fuzzer fuzzer(1);
+    const std::string text = R"({"level":12,"name":"좀비 зомби 🧟"})";
+    const std::string line = GameSecurity::Encoder().Converter(text, {9, 8, 7, 6, 5, 4, 3, 2});
+    const std::vector<uint8_t> container = *DecodeBase64(line);
+    int unnoticed = 0;
+    for (int round = 0; round < Rounds(5000); ++round) {
+        const std::string bytes = fuzzer.DamageBytes({container.begin(), container.end()});
+        for (const std::string& damaged :
+             {fuzzer.DamageBytes(line), EncodeBase64(std::vector<uint8_t>(bytes.begin(), bytes.end()))}) {
+            const auto result = Decode(damaged);
+            ASSERT_NO_THROW(nlohmann::json(result._text).dump()) << "not UTF-8: " << damaged;
+            ASSERT_EQ(Decode(Encode(result._text))._text, result._text) << damaged;
+            unnoticed += !result._error && result._text != text;
+        }
+    }
+    // The checksum is a plain sum, so now and then two changes cancel out.
+    EXPECT_LT(unnoticed, Rounds(50));
 }
 
 TEST(Base64, IsTheStandardOne) {

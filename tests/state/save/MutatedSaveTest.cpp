@@ -1,4 +1,5 @@
 #include "state/PlayerTest.h"
+#include "support/Fuzzer.h"
 
 // Whatever has happened to a save, it loads or falls back, the game can be played on, and the next save
 // loads as written. Under the sanitizers these tests also show that nothing overflows or strays on the way.
@@ -28,6 +29,7 @@ protected:
         ASSERT_THAT(User::GetOfflineReward()._time, Between(0, DAY));
         ASSERT_THAT(User::GetAttendance(), Between(0, User::ATTENDANCE_DAYS));
         ASSERT_GT(User::GetDashCoolTime(), 0);
+        for (MONEY_TYPE money : EnumValues<MONEY_TYPE>()) ASSERT_GE(User::GetMoney(money), 0);
         ASSERT_TRUE(DataManager::GetHeroData(User::GetScoutID(0)));
         for (const UserHeroData& hero : User::GetUserHero()) ASSERT_TRUE(DataManager::GetHeroData(hero._id));
         for (const FieldHero& hero : _field.heroes)
@@ -49,16 +51,8 @@ protected:
         return testing::AllOf(testing::Ge(least), testing::Le(most));
     }
 
-    // Truncated, or with one bit flipped.
-    std::string Damage(std::string text) {
-        const auto at = static_cast<size_t>(_random.Int(0, static_cast<int>(text.size())));
-        if (_random.Int(0, 4) == 0) return text.substr(0, at);
-        text[at] ^= static_cast<char>(1 << _random.Int(0, 8));
-        return text;
-    }
-
     SaveSections _sound;
-    RandomStream _random{7};
+    Fuzzer _fuzzer{7};
 };
 
 // Every value of an object, and the two ends of every array.
@@ -90,7 +84,7 @@ TEST_F(MutatedSave, WithWrongTypesAndHugeNumbers) {
 
 TEST_F(MutatedSave, WithDamagedSections) {
     for (const auto& [name, text] : _sound) {
-        for (int i = 0; i < 40 && !HasFailure(); ++i) LoadAndPlay(name, Damage(text));
+        for (int i = 0; i < Rounds(40) && !HasFailure(); ++i) LoadAndPlay(name, _fuzzer.DamageJson(text));
     }
     constexpr size_t DEPTH = 50'000;
     LoadAndPlay("default",
@@ -100,10 +94,10 @@ TEST_F(MutatedSave, WithDamagedSections) {
 TEST_F(MutatedSave, WithADamagedFile) {
     SaveToBackend();
     const std::string line = *Util::ReadEncryFromFile(User::SAVE_FILE);
-    for (int i = 0; i < 150; ++i) {
-        Util::WriteEncryToFile(Damage(line), User::SAVE_FILE);
+    for (int i = 0; i < Rounds(150); ++i) {
+        Util::WriteEncryToFile(_fuzzer.DamageBytes(line), User::SAVE_FILE);
         ASSERT_TRUE(StartGame());
-        // One flipped bit may change a value, but the backend's copy stands in for whatever is unreadable.
+        // A flipped bit may change a value, but the backend's copy stands in for whatever is unreadable.
         EXPECT_TRUE(User::GetLevel() > 1 || User::GetMoney(MONEY_TYPE::COIN) > 0);
         EXPECT_TRUE(!User::GetUserHero().empty() || !User::GetBossTeam().empty());
     }
