@@ -28,7 +28,8 @@ bool Open(const std::string& path) {
     return true;
 }
 
-// In a game that has shown nothing but the field, so that no other screen has paid for its pictures.
+// In a game that has shown nothing but the field for a second, so that no other screen has paid for its
+// pictures.
 double TimeFirstOpening(const std::string& path) {
     const drive::TemporaryFolder home;
     Veteran player(home.Path());
@@ -36,6 +37,7 @@ double TimeFirstOpening(const std::string& path) {
     for (int frame = 0; frame < 3; ++frame) {
         player.Game().Step();
         view.Draw();
+        view.WorkAhead();
     }
 
     double longest = 0;

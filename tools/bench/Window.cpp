@@ -8,13 +8,13 @@
 #include <unistd.h>
 
 #include "app/Play.h"
+#include "battle/PlayManager.h"
 #include "bench/Benchmarks.h"
 #include "bench/Measuring.h"
 #include "bench/Veteran.h"
 #include "core/popups/PopupManager.h"
 #include "desktop/window/GameWindow.h"
 #include "platform/Engine.h"
-#include "platform/scene/Scenes.h"
 
 namespace bench {
 namespace {
@@ -54,7 +54,7 @@ void PlayInWindow(const Visit& visit) {
     RunInChild([&] {
         std::optional<Stopwatch> settling, measuring;
         Engine::AddPoller([&] {
-            if (Scenes::Current() != "PlayScene" || PopupManager::IsLoading()) return;
+            if (!settling && !PlayManager::GetStageStart()) return;
             if (!settling) {
                 PopupManager::ResetAll();
                 visit.arrive();

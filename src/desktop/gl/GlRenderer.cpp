@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/Resources.h"
+#include "platform/base/Strings.h"
+#include "platform/graphics/Portrait.h"
+#include "platform/render/Sprite.h"
+
 namespace desktop {
 namespace {
 
@@ -22,7 +27,9 @@ bool Covers(const DrawCommand2D& command, const Rect& screen) {
 
 }  // namespace
 
-GlRenderer::GlRenderer() : _painter(_textures, dynamic_cast<const PangoShaper&>(TextShaper::Get())) {}
+GlRenderer::GlRenderer()
+    : _painter(_textures, dynamic_cast<const PangoShaper&>(TextShaper::Get())),
+      _modelsAhead(Resources::List(PORTRAIT_MODELS, ".xml")) {}
 
 void GlRenderer::SetTarget(const gl::Target& target) {
     if (target != _target) ForgetLastPicture();
@@ -34,7 +41,8 @@ bool GlRenderer::Draw(const DrawList2D& overlay) {
     const auto cover = std::find_if(overlay.commands.rbegin(), overlay.commands.rend(),
                                     [&](const DrawCommand2D& command) { return Covers(command, screen); });
     const bool worldShows = cover == overlay.commands.rend();
-    const std::span commands(worldShows ? overlay.commands.begin() : cover.base() - 1, overlay.commands.end());
+    const std::span commands(worldShows ? overlay.commands.begin() : cover.base() - 1,
+                             overlay.commands.end());
 
     bool changed = RefreshTextures(commands);
     if (worldShows) changed |= _scene.Prepare();
@@ -57,12 +65,24 @@ bool GlRenderer::RefreshTextures(std::span<const DrawCommand2D> commands) {
         if (!image || !image->texture || !image->texture->IsDrawnInto()) continue;
         if (command.transform.Bounds(image->rect).Intersect(command.clip).IsEmpty()) continue;
 
-        const gl::Framebuffer& framebuffer = _textures.FramebufferOf(image->texture);
-        if (!_scene.Refresh(image->texture, framebuffer.AsTarget())) continue;
-        if (image->texture->source == Texture::Source::PORTRAIT) framebuffer.Colors().MakeMipmaps();
-        changed = true;
+        changed |= Refresh(image->texture);
     }
     return changed;
+}
+
+bool GlRenderer::Refresh(const TexturePtr& texture) {
+    const gl::Framebuffer& framebuffer = _textures.FramebufferOf(texture);
+    if (!_scene.Refresh(texture, framebuffer.AsTarget())) return false;
+    if (texture->source == Texture::Source::PORTRAIT) framebuffer.Colors().MakeMipmaps();
+    return true;
+}
+
+bool GlRenderer::WorkAhead() {
+    if (_modelsAhead.empty()) return false;
+    const Sprite* portrait = Sprite::Load(ReplaceAll(_modelsAhead.back(), PORTRAIT_MODELS, PORTRAIT_SPRITES));
+    _modelsAhead.pop_back();
+    if (portrait) Refresh(portrait->texture);
+    return true;
 }
 
 void GlRenderer::ClearAroundTarget() const {

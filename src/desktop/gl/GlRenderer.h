@@ -19,8 +19,12 @@ public:
     void ForgetLastPicture() { _lastCommands.reset(); }
 
     bool Draw(const DrawList2D& overlay) override;
+    // Draws one portrait that nobody has asked for yet, so that the first list of heroes does not wait for
+    // thirty. False when none is left.
+    bool WorkAhead();
 
 private:
+    bool Refresh(const TexturePtr& texture);
     bool RefreshTextures(std::span<const DrawCommand2D> commands);
     void ClearAroundTarget() const;
 
@@ -29,6 +33,7 @@ private:
     gl::Painter _painter;
     gl::Target _target;
     std::optional<std::vector<DrawCommand2D>> _lastCommands;
+    std::vector<std::string> _modelsAhead;
 };
 
 }  // namespace desktop

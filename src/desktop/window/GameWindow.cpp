@@ -81,6 +81,7 @@ void GameWindow::Run() {
         Engine::Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
         if (Engine::HasQuit()) return;
         if (!IsMinimised()) Draw();
+        _renderer->WorkAhead();
         WaitForNextFrame();
     }
 }

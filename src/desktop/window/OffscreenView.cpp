@@ -37,6 +37,10 @@ bool OffscreenView::Draw(const DrawList2D& overlay) {
     return drawn;
 }
 
+void OffscreenView::WorkAhead() {
+    while (_parts->renderer.WorkAhead()) continue;
+}
+
 Bitmap OffscreenView::ReadPixels() const {
     if (!_parts) return {};
     const gl::Target& screen = _parts->screen;
@@ -47,7 +51,8 @@ Bitmap OffscreenView::ReadPixels() const {
 
     // GL counts rows from the bottom, and a window shows no transparency.
     uint8_t* top = bitmap.pixels.data();
-    for (uint8_t* bottom = top + bitmap.pixels.size() - rowSize; top < bottom; top += rowSize, bottom -= rowSize)
+    for (uint8_t* bottom = top + bitmap.pixels.size() - rowSize; top < bottom;
+         top += rowSize, bottom -= rowSize)
         std::swap_ranges(top, top + rowSize, bottom);
     for (size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) bitmap.pixels[alpha] = 255;
     return bitmap;

@@ -17,6 +17,8 @@ public:
     bool Draw();
     // The same with a list of one's own in place of the interface.
     bool Draw(const DrawList2D& overlay);
+    // Does at once all that a window does ahead in its first frames. Something must have been drawn.
+    void WorkAhead();
     // What was drawn last.
     Bitmap ReadPixels() const;
 

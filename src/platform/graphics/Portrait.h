@@ -4,6 +4,10 @@
 
 #include "platform/graphics/SceneGeometry.h"
 
+// The sprite of a hero's portrait is named like its model, in another folder.
+constexpr std::string_view PORTRAIT_SPRITES = "Image/Character/";
+constexpr std::string_view PORTRAIT_MODELS = "Object/Hero/";
+
 // The bust of a model, turned a little and seen against nothing. The model says what to show with an object
 // named "Portrait": its place is the middle of the picture, and its scale the picture's height.
 void BuildPortrait(std::string_view modelPath, Vec2 size, SceneGeometry& geometry);

@@ -15,6 +15,8 @@ constexpr float CLOSE_UP = 140;
 // With more shapes in sight than this, all of them get coarser in proportion. It shows least in a throng, and
 // the frame costs about the same however many come.
 constexpr float CROWD = 1300;
+// With fewer shapes than this, too few hide one another to pay for finding them.
+constexpr size_t HUDDLE = 800;
 // Lines are drawn this many of their own widths nearer than they are, clear of the surface that they lie on.
 constexpr float LINE_LIFT = 2.2f;
 // What outlines darken toward: the interface's ink.
@@ -22,6 +24,28 @@ constexpr PackedColor INK = 0xFF3A1F1B;
 
 Vec3 Rgb(Color color) {
     return {color.r, color.g, color.b};
+}
+
+constexpr uint32_t NOT_SHOWN = ~0u;
+
+// Every item is written and only the wanted are kept: no branch to guess wrong.
+template <class Item, class IsWanted>
+void Choose(const std::vector<Item>& items, std::vector<const Item*>& chosen, IsWanted isWanted) {
+    chosen.resize(items.size());
+    const Item** out = chosen.data();
+    for (const Item& item : items) {
+        *out = &item;
+        out += isWanted(item);
+    }
+    chosen.resize(static_cast<size_t>(out - chosen.data()));
+}
+
+bool IsGlass(const Paint& paint) {
+    return paint.color.a < 1 || (paint.bottom && paint.bottom->a < 1);
+}
+
+bool IsOpaque(const Paint& paint) {
+    return !IsGlass(paint) && paint.tint.a >= 1;
 }
 
 inline PackedColor Pack(Vec3 rgb, float alpha) {
@@ -76,7 +100,9 @@ SceneBuilder::SceneBuilder(const Viewpoint& viewpoint, const Lighting& lighting,
 void SceneBuilder::AddTrees(std::span<const Object* const> roots, LayerMask mask) {
     for (const Object* root : roots) Visit(*root, Layer::DEFAULT, mask);
     const float coarseness = std::max(static_cast<float>(_shapes.size()) / CROWD, 1.0f);
-    for (const PlacedShape& shape : _shapes) Triangulate(shape, coarseness);
+    std::vector<SeenShape> shapes = ChooseMeshes(coarseness);
+    if (shapes.size() > HUDDLE) DropHidden(shapes);
+    for (const SeenShape& shape : shapes) Triangulate(shape);
     _shapes.clear();
 }
 
@@ -114,31 +140,84 @@ float SceneBuilder::PixelsPerUnit(Vec3 center, float radius) const {
     return _viewpoint.focalLength / std::max({seen.z, radius, SceneGeometry::NEAR});
 }
 
-void SceneBuilder::Triangulate(const PlacedShape& placed, float coarseness) {
-    if (placed.radius * placed.pixelsPerUnit < SMALLEST_DRAWN) return;
-    const float pixelsPerUnit = placed.pixelsPerUnit / coarseness;
-    const ShapeMesh& mesh = placed.shape->Mesh(
-        std::ilogb(pixelsPerUnit * placed.scale * (pixelsPerUnit > CLOSE_UP ? 2.8f : 1.2f)));
+std::vector<SceneBuilder::SeenShape> SceneBuilder::ChooseMeshes(float coarseness) const {
+    std::vector<SeenShape> shapes;
+    shapes.reserve(_shapes.size());
+    for (const PlacedShape& placed : _shapes) {
+        if (placed.radius * placed.pixelsPerUnit < SMALLEST_DRAWN) continue;
+        const float pixelsPerUnit = placed.pixelsPerUnit / coarseness;
+        const int detail =
+            std::ilogb(pixelsPerUnit * placed.scale * (pixelsPerUnit > CLOSE_UP ? 2.8f : 1.2f));
+        const Paint& paint = placed.shape->GetPaint();
+        shapes.push_back({&placed.shape->Mesh(detail), &paint, _viewpoint.view * placed.world,
+                          IsOpaque(paint) && placed.radius * pixelsPerUnit >= SMALLEST_OUTLINED});
+    }
+    return shapes;
+}
 
-    const Paint& paint = placed.shape->GetPaint();
-    const bool isGlass = paint.color.a < 1 || (paint.bottom && paint.bottom->a < 1);
-    const bool isGhost = paint.tint.a < 1;
-    Triangles<SolidVertex>& layer = isGlass ? _geometry.glass : isGhost ? _geometry.ghosts : _geometry.solids;
-    const Affine seen = _viewpoint.view * placed.world;
+void SceneBuilder::DropHidden(std::vector<SeenShape>& shapes) {
+    Occlusion& occlusion = _occlusion.emplace(_viewpoint.size, _viewpoint.focalLength);
+    for (const SeenShape& shape : shapes) {
+        if (IsOpaque(*shape.paint)) occlusion.AddOpaque(*shape.mesh, shape.seen);
+    }
+    std::erase_if(shapes, [&](const SeenShape& shape) { return occlusion.Hides(*shape.mesh, shape.seen); });
+}
 
-    const size_t first = layer.vertices.size();
-    layer.vertices.resize(first + mesh.vertices.size());
-    SolidVertex* const shaded = layer.vertices.data() + first;
-    Shade(mesh, seen, paint, shaded);
-    AddFacingTriangles(mesh, seen.Inverse().origin, static_cast<uint32_t>(first), layer.indices);
+void SceneBuilder::Triangulate(const SeenShape& shape) {
+    const Paint& paint = *shape.paint;
+    Triangles<SolidVertex>& layer = IsOpaque(paint)  ? _geometry.solids
+                                    : IsGlass(paint) ? _geometry.glass
+                                                     : _geometry.ghosts;
+    FindWhatShows(shape);
+    Shade(shape, layer.vertices);
+    for (const ShapeMesh::Face* face : _shownFaces) {
+        for (const uint16_t corner : face->corners) layer.indices.push_back(_places[corner]);
+    }
+    AddOutline(shape, layer.vertices);
+}
 
-    if (isGlass || isGhost || placed.radius * pixelsPerUnit < SMALLEST_OUTLINED) return;
-    AddOutline(mesh, seen, shaded, paint.outline * (1 - paint.glow));
+void SceneBuilder::FindWhatShows(const SeenShape& shape) {
+    const ShapeMesh& mesh = *shape.mesh;
+    const Vec3 eye = shape.seen.Inverse().origin;
+    _facing.resize(mesh.faces.size() + 1);
+    _facing.back() = false;
+    uint8_t* facing = _facing.data();
+    Choose(mesh.faces, _shownFaces,
+           [&](const ShapeMesh::Face& face) { return *facing++ = Dot(face.normal, eye) > face.distance; });
+    _shownEdges.clear();
+    if (shape.isOutlined) {
+        Choose(mesh.edges, _shownEdges,
+               [&](const ShapeMesh::Edge& edge) { return _facing[edge.faces[0]] != _facing[edge.faces[1]]; });
+    }
+
+    if (_occlusion && !mesh.isFlat) {
+        _projected.resize(mesh.vertices.size());
+        std::ranges::transform(mesh.vertices, _projected.begin(), [&](const ShapeMesh::Vertex& vertex) {
+            return _occlusion->Project(shape.seen.Point(vertex.position));
+        });
+        const auto isHidden = [&](uint16_t a, uint16_t b, uint16_t c) {
+            return _occlusion->Hides(_projected[a], _projected[b], _projected[c]);
+        };
+        std::erase_if(_shownFaces, [&](auto* face) {
+            return isHidden(face->corners[0], face->corners[1], face->corners[2]);
+        });
+        std::erase_if(_shownEdges,
+                      [&](auto* edge) { return isHidden(edge->ends[0], edge->ends[1], edge->ends[1]); });
+    }
+
+    _places.assign(mesh.vertices.size(), NOT_SHOWN);
+    for (const ShapeMesh::Face* face : _shownFaces) {
+        for (const uint16_t corner : face->corners) _places[corner] = 0;
+    }
+    for (const ShapeMesh::Edge* edge : _shownEdges) _places[edge->ends[0]] = _places[edge->ends[1]] = 0;
+    Choose(mesh.vertices, _shownVertices,
+           [place = _places.data()](const ShapeMesh::Vertex&) mutable { return *place++ != NOT_SHOWN; });
 }
 
 // The lights are taken into the shape's own frame, which spares turning every normal.
-void SceneBuilder::Shade(const ShapeMesh& mesh, const Affine& seen, const Paint& paint,
-                         SolidVertex* out) const {
+void SceneBuilder::Shade(const SeenShape& shape, std::vector<SolidVertex>& shaded) {
+    const Affine seen = shape.seen;
+    const Paint& paint = *shape.paint;
     const Vec3 right = seen.right.Normalized(), up = seen.up.Normalized(),
                forward = seen.forward.Normalized();
     const auto local = [&](Vec3 v) { return Vec3{Dot(v, right), Dot(v, up), Dot(v, forward)}; };
@@ -154,7 +233,8 @@ void SceneBuilder::Shade(const ShapeMesh& mesh, const Affine& seen, const Paint&
     const Vec3 haze = Rgb(_lighting.haze);
     const float hazePerUnit = _lighting.haze.a / (_lighting.hazeRange.y - _lighting.hazeRange.x);
 
-    for (const ShapeMesh::Vertex& vertex : mesh.vertices) {
+    for (const ShapeMesh::Vertex* shown : _shownVertices) {
+        const ShapeMesh::Vertex& vertex = *shown;
         const Vec3 position = seen.Point(vertex.position);
         // The sun reaches a little way round the back, as it does on plastic.
         const float sunlit = std::max(Dot(vertex.normal, toSun) * 0.85f + 0.15f, 0.0f);
@@ -169,39 +249,23 @@ void SceneBuilder::Shade(const ShapeMesh& mesh, const Affine& seen, const Paint&
         const float hazy =
             std::clamp((position.z - _lighting.hazeRange.x) * hazePerUnit, 0.0f, _lighting.haze.a);
         const float alpha = foot.a + (top.a - foot.a) * vertex.height;
-        *out++ = {position, Pack((clear + (haze - clear) * hazy) * alpha, alpha)};
+        _places[static_cast<size_t>(shown - shape.mesh->vertices.data())] =
+            static_cast<uint32_t>(shaded.size());
+        shaded.push_back({position, Pack((clear + (haze - clear) * hazy) * alpha, alpha)});
     }
-}
-
-void SceneBuilder::AddFacingTriangles(const ShapeMesh& mesh, Vec3 eye, uint32_t first,
-                                      std::vector<uint32_t>& indices) {
-    _facing.resize(mesh.faces.size() + 1);
-    const size_t start = indices.size();
-    indices.resize(start + 3 * mesh.faces.size());
-    uint8_t* facing = _facing.data();
-    uint32_t* out = indices.data() + start;
-    // Every face is written and only those that face the eye are kept: no branch to guess wrong.
-    for (const ShapeMesh::Face& face : mesh.faces) {
-        const bool faces = Dot(face.normal, eye) > face.distance;
-        for (int corner = 0; corner < 3; ++corner) out[corner] = first + face.corners[corner];
-        out += 3 * faces;
-        *facing++ = faces;
-    }
-    *facing = false;
-    indices.resize(static_cast<size_t>(out - indices.data()));
 }
 
 // Without darkness the line is of the shape's own colour, and only smooths its edge.
-void SceneBuilder::AddOutline(const ShapeMesh& mesh, const Affine& seen, const SolidVertex* shaded,
-                              float darkness) {
+void SceneBuilder::AddOutline(const SeenShape& shape, const std::vector<SolidVertex>& shaded) {
+    const Affine& seen = shape.seen;
+    const float darkness = shape.paint->outline * (1 - shape.paint->glow);
     const float pixelsPerUnit = _viewpoint.focalLength / std::max(seen.origin.z, SceneGeometry::NEAR);
     const float width = darkness > 0 ? std::max(OUTLINE_GROWTH * std::sqrt(pixelsPerUnit), 1.0f) : 1;
     const auto share = static_cast<uint32_t>(Clamp01(darkness) * 256);
-    for (const ShapeMesh::Edge& edge : mesh.edges) {
-        if (_facing[edge.faces[0]] == _facing[edge.faces[1]]) continue;
-        const SolidVertex &from = shaded[edge.ends[0]], &to = shaded[edge.ends[1]];
+    for (const ShapeMesh::Edge* edge : _shownEdges) {
+        const SolidVertex &from = shaded[_places[edge->ends[0]]], &to = shaded[_places[edge->ends[1]]];
         AddSeenLine({from.position, Mix(from.color, INK, share)}, {to.position, Mix(to.color, INK, share)},
-                    width, mesh.isFlat ? &seen.up : nullptr);
+                    width, shape.mesh->isFlat ? &seen.up : nullptr);
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "platform/graphics/Light.h"
+#include "platform/graphics/Occlusion.h"
 #include "platform/graphics/SceneGeometry.h"
 #include "platform/graphics/Shape.h"
 #include "platform/graphics/ShapeMesh.h"
@@ -66,12 +68,22 @@ public:
     static std::array<StampCorner, 4> Quad(Vec3 center, Vec3 halfRight, Vec3 halfUp, Color color);
 
 private:
+    // A shape that is large enough to be drawn, in the camera's frame and with the mesh that suits its size.
+    struct SeenShape {
+        const ShapeMesh* mesh;
+        const Paint* paint;
+        Affine seen;
+        bool isOutlined;
+    };
+
     void Visit(const Object& object, Layer layer, LayerMask mask);
 
-    void Triangulate(const PlacedShape& placed, float coarseness);
-    void Shade(const ShapeMesh& mesh, const Affine& seen, const Paint& paint, SolidVertex* out) const;
-    void AddFacingTriangles(const ShapeMesh& mesh, Vec3 eye, uint32_t first, std::vector<uint32_t>& indices);
-    void AddOutline(const ShapeMesh& mesh, const Affine& seen, const SolidVertex* shaded, float darkness);
+    std::vector<SeenShape> ChooseMeshes(float coarseness) const;
+    void DropHidden(std::vector<SeenShape>& shapes);
+    void Triangulate(const SeenShape& shape);
+    void FindWhatShows(const SeenShape& shape);
+    void Shade(const SeenShape& shape, std::vector<SolidVertex>& shaded);
+    void AddOutline(const SeenShape& shape, const std::vector<SolidVertex>& shaded);
     void AddSeenLine(SolidVertex from, SolidVertex to, float width, const Vec3* surfaceNormal = nullptr);
     void AddStamp(Triangles<StampVertex>& layer, Stamp stamp, const std::array<StampCorner, 4>& corners,
                   float additive) const;
@@ -87,6 +99,13 @@ private:
     // The visuals of the objects from the root down to the one being visited.
     std::vector<Visual*> _posed;
     std::vector<PlacedShape> _shapes;
-    // For each face of the shape being added, whether it faces the eye.
-    std::vector<uint8_t> _facing;
+    std::optional<Occlusion> _occlusion;
+
+    // Of the shape that is being added, kept so that thousands of shapes share their memory.
+    std::vector<uint8_t> _facing;  // For each face, whether it faces the eye.
+    std::vector<Vec3> _projected;  // For each vertex, where it lies for `_occlusion`.
+    std::vector<const ShapeMesh::Face*> _shownFaces;
+    std::vector<const ShapeMesh::Edge*> _shownEdges;
+    std::vector<const ShapeMesh::Vertex*> _shownVertices;
+    std::vector<uint32_t> _places;  // For each vertex that shows, its index in the layer.
 };

@@ -22,6 +22,8 @@ std::optional<float> RoundedBox::FirstTouch(Vec3 from, Vec3 to) const {
         const float reach = half.*axis + radius;
         if (std::min(start.*axis, end.*axis) > reach || std::max(start.*axis, end.*axis) < -reach) return {};
     }
+    if (Contains(from)) return 0;
+    if (from == to) return {};
 
     // The planes of the box's faces cut the way into legs. Along one leg the nearest part of the box stays
     // the same face, edge or corner, and the squared distance to it is a parabola.

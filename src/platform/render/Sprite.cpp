@@ -2,6 +2,7 @@
 
 #include "platform/Resources.h"
 #include "platform/base/Strings.h"
+#include "platform/graphics/Portrait.h"
 
 namespace {
 
@@ -13,10 +14,9 @@ StringMap<Sprite>& Sprites() {
 
 // A hero's portrait is no file: it is drawn from the model of the same name.
 TexturePtr LoadTexture(std::string_view path) {
-    constexpr std::string_view PORTRAITS = "Image/Character/";
     constexpr int PORTRAIT_SIZE = 256;
-    if (!path.starts_with(PORTRAITS)) return Texture::Load(path);
-    const std::string model = "Object/Hero/" + std::string(path.substr(PORTRAITS.size()));
+    if (!path.starts_with(PORTRAIT_SPRITES)) return Texture::Load(path);
+    const std::string model = ReplaceAll(path, PORTRAIT_SPRITES, PORTRAIT_MODELS);
     return Resources::Exists(model, ".xml") ? Texture::ForPortrait(model, PORTRAIT_SIZE, PORTRAIT_SIZE)
                                             : nullptr;
 }

@@ -13,6 +13,8 @@ struct Running {
     SequenceId id;
     const Component* owner;
     Sequence sequence;
+    // A copy of the sequence's own, so that the thousands that only sleep are passed without a look inside.
+    double wakeTime = 0;
 };
 
 // In the order started, which is that of the ids. Never destroyed: a frame may hold things that are gone by
@@ -66,9 +68,9 @@ void SequenceRunner::StopAll(const Component& owner) {
 
 void SequenceRunner::Step() {
     for (size_t i = 0; i < running.size(); ++i) {
+        if (running[i].wakeTime > Time::Now()) continue;
         const Sequence::promise_type& wait = running[i].sequence._coroutine.promise();
-        const bool due = wait.waitFrame != Time::Frame() && wait.wakeTime <= Time::Now() &&
-                         wait.wakeUnscaledTime <= Time::UnscaledNow();
+        const bool due = wait.waitFrame != Time::Frame() && wait.wakeUnscaledTime <= Time::UnscaledNow();
         if (running[i].owner && due) Resume(i);
     }
     std::erase_if(running, [](const Running& each) { return !each.owner; });
@@ -78,5 +80,6 @@ void SequenceRunner::Step() {
 void SequenceRunner::Resume(size_t index) {
     const Sequence::Coroutine coroutine = running[index].sequence._coroutine;
     coroutine.resume();
+    running[index].wakeTime = coroutine.promise().wakeTime;
     if (coroutine.done()) running[index].owner = nullptr;
 }

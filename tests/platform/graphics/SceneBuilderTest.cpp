@@ -46,6 +46,31 @@ TEST_F(SceneBuilderTest, SolidsAreClosedAndOfTheRightVolume) {
     }
 }
 
+TEST_F(SceneBuilderTest, AShapeCountsAsHiddenOnlyWhenAllOfItIs) {
+    struct Case {
+        std::string front;
+        Vec3 placeOfBall;
+        bool hidden;
+    };
+    const Case CASES[] = {
+        {"<Sphere size='4'/>", {0, 0, 25}, true},
+        {"<Sphere size='4'/>", {2.3f, 0, 25}, false},
+        {"<Sphere size='4'/>", {0, 0, 18.3f}, false},
+        {"<Box size='8 2 1' rotation='0 0 45'/>", {1.5f, 1.5f, 25}, true},
+        {"<Box size='8 2 1' rotation='0 0 45'/>", {-1.5f, 1.5f, 25}, false},
+        {"<Cone size='4'/>", {1.2f, 1.2f, 25}, false},
+        {"<Torus size='6 1' rotation='90 0 0'/>", {0, 0, 25}, false},
+    };
+    const ShapeMesh& ball = Instantiate("<Sphere size='1'/>").Get<Shape>()->Mesh(6);
+    for (const auto& [front, placeOfBall, hidden] : CASES) {
+        Object& object = Instantiate(front);
+        object.SetPosition({0, 0, 20});
+        Occlusion occlusion({720, 1280}, 1000);
+        occlusion.AddOpaque(object.Get<Shape>()->Mesh(6), object.World());
+        EXPECT_EQ(occlusion.Hides(ball, {.origin = placeOfBall}), hidden) << front << placeOfBall.x;
+    }
+}
+
 TEST_F(SceneBuilderTest, OnlyNearSidesAreDrawnEvenInAMirror) {
     Instantiate("<Box bevel='0' scale='-1 1 1'/>");
     const SceneGeometry picture = Picture();
