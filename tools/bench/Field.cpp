@@ -19,21 +19,32 @@ using enum Figure::Bound;
 constexpr int FRAMES_A_SECOND = 60;
 constexpr int WARM_UP_FRAMES = 10 * FRAMES_A_SECOND;
 
-// In seconds of the processor for one second of play.
-double CostOfFighting(int timesTheUnits) {
+struct Fight {
+    double cost;  // Seconds of the processor for one second of play.
+    double zombiesASecond;
+
+    std::string Describe() const {
+        return fmt::format("{:.0f} µs a step; {:.1f} zombies fall a second", cost / FRAMES_A_SECOND * 1e6,
+                           zombiesASecond);
+    }
+};
+
+Fight MeasureFight(int timesTheUnits) {
     constexpr int SECONDS = 60;
     const drive::TemporaryFolder home;
     Veteran player(home.Path(), BUSY_HEROES * timesTheUnits);
     const auto fight = [&](int frames) {
+        int fallen = 0;
         for (; frames > 0; --frames) {
-            KeepFighting(BUSY_ZOMBIES * timesTheUnits);
+            fallen += KeepFighting(BUSY_ZOMBIES * timesTheUnits);
             player.Game().Step();
         }
+        return fallen;
     };
     fight(WARM_UP_FRAMES);
     const Stopwatch watch;
-    fight(SECONDS * FRAMES_A_SECOND);
-    return watch.ProcessorSeconds() / SECONDS;
+    const double fallen = fight(SECONDS * FRAMES_A_SECOND);
+    return {watch.ProcessorSeconds() / SECONDS, fallen / SECONDS};
 }
 
 double TimeBareFrame(const desktop::gl::Framebuffer& framebuffer) {
@@ -47,12 +58,15 @@ double TimeBareFrame(const desktop::gl::Framebuffer& framebuffer) {
 }  // namespace
 
 void MeasureSimulation() {
-    const double busy = MeasureInChild([] { return CostOfFighting(1); });
-    const double fourfold = MeasureInChild([] { return CostOfFighting(4); });
-    Report({"busy field, not drawn: speed to real time", 1 / busy, "x", AT_LEAST, 100,
-            fmt::format("{:.0f} µs a step", busy / FRAMES_A_SECOND * 1e6)});
-    Report({"busy field, not drawn: four times the units", fourfold / busy, "x", AT_MOST, 6,
-            fmt::format("{:.0f} µs a step", fourfold / FRAMES_A_SECOND * 1e6)});
+    const double busyCost = MeasureInChild([] {
+        const Fight busy = MeasureFight(1);
+        Report({"busy field, not drawn: speed to real time", 1 / busy.cost, "x", AT_LEAST, 100,
+                busy.Describe()});
+        return busy.cost;
+    });
+    const Fight fourfold = MeasureFight(4);
+    Report({"busy field, not drawn: four times the units", fourfold.cost / busyCost, "x", AT_MOST, 6,
+            fourfold.Describe()});
 }
 
 void MeasureFrames() {

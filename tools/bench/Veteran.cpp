@@ -63,18 +63,20 @@ Veteran::Veteran(const std::string& home, int heroes) : _script({.home = home}) 
     Run(fmt::format("expect heroes == {}", heroes));
 }
 
-void KeepFighting(int zombies) {
+int KeepFighting(int zombies) {
     constexpr std::array KINDS{"zombie_1", "zombie_1", "zombie_1", "zombie_2",
                                "zombie_3", "zombie_4", "zombie_5", "zombie_6"};
     for (Hero* hero : ObjectManager::GetHeroList()) {
         if (!hero->IsLive()) hero->Revive();
         if (hero->GetHPRate() < 0.5f) hero->Heal(static_cast<float>(hero->GetMaxHP()));
     }
-    for (int count = ObjectManager::GetZombieCount(); count < zombies; ++count) {
+    const int missing = std::max(zombies - ObjectManager::GetZombieCount(), 0);
+    for (int count = 0; count < missing; ++count) {
         Zombie* zombie =
             ObjectManager::CreateZombie(KINDS[static_cast<size_t>(Random::Int(0, KINDS.size()))]);
         zombie->Owner().Get<Agent>()->Warp({Random::Float(-4, 4), 0, Random::Float(9, 22)});
     }
+    return missing;
 }
 
 }  // namespace bench

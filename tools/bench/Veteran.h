@@ -23,7 +23,7 @@ private:
 };
 
 // For every frame of a fight that neither side wins: heroes are patched up, and fallen zombies are replaced
-// within gunshot.
-void KeepFighting(int zombies = BUSY_ZOMBIES);
+// within gunshot. Gives the number replaced.
+int KeepFighting(int zombies = BUSY_ZOMBIES);
 
 }  // namespace bench

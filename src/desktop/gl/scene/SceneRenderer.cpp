@@ -1,6 +1,7 @@
 #include "desktop/gl/scene/SceneRenderer.h"
 
 #include <map>
+#include <optional>
 
 #include "desktop/gl/scene/GeometryPainter.h"
 #include "platform/graphics/Camera.h"
@@ -13,6 +14,12 @@ namespace {
 
 // Previews and portraits are small and looked at closely, so they are drawn larger and scaled down.
 constexpr int OVERSAMPLING = 2;
+// They share one canvas. What is too large for it is not small, and is drawn as the field is.
+constexpr int CANVAS_WIDTH = 1344, CANVAS_HEIGHT = 800;
+
+int OversamplingOf(int width, int height) {
+    return width * OVERSAMPLING <= CANVAS_WIDTH && height * OVERSAMPLING <= CANVAS_HEIGHT ? OVERSAMPLING : 1;
+}
 
 }  // namespace
 
@@ -25,18 +32,23 @@ struct SceneRenderer::State {
     }
 
     void PaintTexture(const SceneGeometry& geometry, const Target& target) {
-        const int width = target.width * OVERSAMPLING, height = target.height * OVERSAMPLING;
-        const Target large = canvases.try_emplace({width, height}, width, height).first->second.AsTarget();
+        if (OversamplingOf(target.width, target.height) == 1)
+            return painter.Paint(geometry, target, GeometryPainter::RowOrder::TOP_FIRST);
+
+        if (!canvas) canvas.emplace(CANVAS_WIDTH, CANVAS_HEIGHT);
+        Target large = canvas->AsTarget();
+        large.width = target.width * OVERSAMPLING;
+        large.height = target.height * OVERSAMPLING;
         painter.Paint(geometry, large, GeometryPainter::RowOrder::TOP_FIRST);
         target.Bind();
         glBindFramebuffer(GL_READ_FRAMEBUFFER, large.framebuffer);
-        glBlitFramebuffer(0, 0, width, height, target.x, target.y, target.x + target.width,
+        glBlitFramebuffer(0, 0, large.width, large.height, target.x, target.y, target.x + target.width,
                           target.y + target.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
         target.Bind();
     }
 
     GeometryPainter painter;
-    std::map<std::pair<int, int>, Framebuffer> canvases;
+    std::optional<Framebuffer> canvas;
     SceneGeometry next;
     SceneGeometry screen;
     // What each texture holds. A portrait's entry stays empty: it only says that the portrait is drawn.
@@ -64,16 +76,17 @@ void SceneRenderer::Draw(const Target& target) {
 
 bool SceneRenderer::Refresh(const TexturePtr& texture, const Target& target) {
     const auto [entry, isNew] = _state->textures.try_emplace(texture);
+    const auto oversampling = static_cast<float>(OversamplingOf(target.width, target.height));
     if (texture->source == Texture::Source::PORTRAIT) {
         if (!isNew) return false;
-        BuildPortrait(texture->path, texture->Size() * OVERSAMPLING, _state->next);
+        BuildPortrait(texture->path, texture->Size() * oversampling, _state->next);
         _state->PaintTexture(_state->next, target);
         return true;
     }
 
     const Camera* camera = Camera::Drawing(*texture);
     if (!camera) return false;
-    SceneBuilder::Build(*camera, _state->next, OVERSAMPLING);
+    SceneBuilder::Build(*camera, _state->next, oversampling);
     if (!_state->Adopt(entry->second)) return false;
     _state->PaintTexture(entry->second, target);
     return true;
