@@ -33,7 +33,10 @@ int PopupManager::SortingOrder(bool top) {
 }
 
 void PopupManager::Popup(Object& ui, bool top) {
-    const int order = SortingOrder(top);
+    PopupAtOrder(ui, SortingOrder(top));
+}
+
+void PopupManager::PopupAtOrder(Object& ui, int order) {
     ++_lastSortIndex;
     CanvasOf(ui).SetSortingOrder(order);
     _popupList.insert(std::ranges::upper_bound(_popupList, order, {}, &Entry::order), {&ui, order});

@@ -20,6 +20,8 @@ public:
 
     // A `top` popup draws above the ordinary ones, even those that open after it.
     static void Popup(Object& ui, bool top = false);
+    // For a screen with a sorting order of its own, which is its place for the back key too.
+    static void PopupAtOrder(Object& ui, int order);
     // Null when there is no such template.
     static Object* Popup(std::string_view path, bool top = false);
 

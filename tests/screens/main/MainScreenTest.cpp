@@ -109,7 +109,8 @@ TEST_F(MainScreenTest, OverlappingMergesNeitherDoubleNorSwallowAHero) {
     EXPECT_EQ(ObjectManager::GetNormalHeroCount(), 2 + UserManager::GetAchievementValue(ACHIEVEMENT::REFILL) -
                                                        UserManager::GetAchievementValue(ACHIEVEMENT::MERGE));
     for (const UserHeroData& kind : UserManager::GetUserHero()) {
-        EXPECT_EQ(kind.GetTotalCount(), std::ranges::count(ObjectManager::GetHeroList(), kind._id, &Hero::GetHeroID))
+        EXPECT_EQ(kind.GetTotalCount(),
+                  std::ranges::count(ObjectManager::GetHeroList(), kind._id, &Hero::GetHeroID))
             << kind._id;
     }
 }
@@ -133,8 +134,8 @@ TEST_F(MainScreenTest, AChangedTeamIsPlacedBeforeAQueuedHeroAndOnlyOnce) {
 
 TEST_F(MainScreenTest, EachLockLiftsAtItsStep) {
     Begin(1);
-    const std::pair<const char*, int> locks[] = {{"ScoutLock", 6}, {"Lock", 11}, {"ReturnLock", 17},
-                                                 {"DayLock", 18},  {"EnergyLock", 19}};
+    const std::pair<const char*, int> locks[] = {
+        {"ScoutLock", 6}, {"Lock", 11}, {"ReturnLock", 17}, {"DayLock", 18}, {"EnergyLock", 19}};
     for (; !UserManager::TutorialComplete(); UserManager::NextTutorial()) {
         Hud().ResetLock();
         for (const auto& [name, step] : locks) {
@@ -164,6 +165,13 @@ TEST_F(MainScreenTest, PowerSavingComesAfterTheIdleTimeUnlessItIsOff) {
     Play("tap PowerSavingUI::Close");
     EXPECT_TRUE(PlayScene::IsCameraEnable());
     EXPECT_FALSE(PlayManager::GetPowerSave());
+}
+
+TEST_F(MainScreenTest, TheBackKeyEndsPowerSavingAndLeavesWhatOpenedBehindIt) {
+    Begin(1);
+    PlayScene::GetMainUI()->OnClickedPowerSaving();
+    PopupManager::OKPopup("network_error");
+    Play("back\n wait 1\n expect popups lacks UI/PowerSavingUI\n expect popups contains UI/OkUI");
 }
 
 TEST_F(MainScreenTest, ASeasonedPlayerIsAskedForAReviewOnce) {
@@ -215,7 +223,9 @@ TEST_F(MainScreenTest, TheClosingScreenGivesItsHeroOnce) {
     PlayScene::SceneUIView(true);
     ASSERT_EQ(Object::FindAllShown<TutorialEndUI>().size(), 1u);
 
-    Play("tap TutorialEndUI::Close\n expect save.default.tutorial == 21\n expect save.scout.scout_hero.length == 1");
+    Play(
+        "tap TutorialEndUI::Close\n expect save.default.tutorial == 21\n expect save.scout.scout_hero.length "
+        "== 1");
     Play("wait 2\n touch 360 400\n within 3 save.play.shero_list contains hero_1");
 }
 

@@ -57,6 +57,22 @@ TEST_F(TeamTest, AMemberChosenAtAnotherStarFightsAtThatStar) {
     EXPECT_EQ(Fielded(), "legend_1*6 ");
 }
 
+TEST_F(TeamTest, AMemberEvolvedFromTheEditorKeepsItsPlaceAtTheNewStar) {
+    UserManager::AddUserHero(DataManager::GetHeroData("legend_1"), 4);
+    UserManager::SetMoney(MONEY_TYPE::SOUL_STONE, 10000);
+    Edit(TEAM_CHANGE_TYPE::NORMAL);
+    Play(R"(tap TeamChangeUI::OnClickedTeamIcon(0)
+            tap HeroDetailUI::EvolutionTab
+            tap HeroDetailUI::Evolution
+            tap EvolveUI::Evolution
+            wait 3
+            back
+            wait 0.3
+            tap HeroDetailUI::Close
+            tap TeamChangeUI::ConfirmTeam)");
+    EXPECT_EQ(Fielded(), "legend_1*5 ");
+}
+
 TEST_F(TeamTest, TheBossTeamIsItsOwn) {
     Edit(TEAM_CHANGE_TYPE::BOSS);
     for (int i = 0; i < 3; ++i) Play("tap TeamChangeCellUI::UseHero");

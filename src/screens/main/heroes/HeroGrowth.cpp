@@ -10,6 +10,7 @@
 #include "core/resources/ResourceManager.h"
 #include "screens/common/Payment.h"
 #include "screens/main/hud/MainUI.h"
+#include "screens/main/team/TeamChangeUI.h"
 #include "state/UserManager.h"
 
 namespace {
@@ -50,13 +51,20 @@ void PromoteOnField(const HeroData& kind, int newStar) {
     if (lesser == field.end()) return;
     ResourceManager::Release(&(*lesser)->Owner());
 
-    const std::vector<SelectHeroData> team = UserManager::GetTeam();
+    const auto promote = [&](std::vector<SelectHeroData>& team) {
+        for (SelectHeroData& member : team) {
+            if (member._data == &kind) member._star = newStar;
+        }
+    };
+    std::vector<SelectHeroData> team = UserManager::GetTeam();
+    promote(team);
     UserManager::ClearTeam();
-    for (SelectHeroData member : team) {
-        if (member._data == &kind) member._star = newStar;
-        UserManager::AddTeam(member);
-    }
+    for (const SelectHeroData& member : team) UserManager::AddTeam(member);
     PlayScene::GetMainUI()->SetChangeTeam(true);
+
+    // An open editor has its own list, and confirming that would undo the promotion.
+    auto* editor = PopupManager::FindOpen<TeamChangeUI>();
+    if (editor && editor->GetTeamChangeType() == TEAM_CHANGE_TYPE::NORMAL) promote(editor->Team());
 }
 
 }  // namespace

@@ -3,10 +3,11 @@
 #include "battle/PlayManager.h"
 #include "core/OptionManager.h"
 #include "core/popups/PopupManager.h"
+#include "core/resources/ResourceManager.h"
 #include "platform/scene/Input.h"
 #include "platform/scene/Time.h"
 #include "platform/template/Binder.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/Widget.h"
 #include "promo/UIMoregames.h"
 #include "screens/economy/attendance/AttendanceUI.h"
 #include "screens/economy/barrier/BarrierUI.h"
@@ -125,7 +126,7 @@ void MainUI::OnClickedMoreGame() {
 
 void MainUI::OnClickedPowerSaving() {
     PlayManager::SetPowerSave(true);
-    PopupManager::Popup<Canvas>("UI/PowerSavingUI")->SetSortingOrder(POWER_SAVING_ORDER);
+    PopupManager::PopupAtOrder(*ResourceManager::Load("UI/PowerSavingUI"), POWER_SAVING_ORDER);
 }
 
 void MainUI::WatchIdleTime() {
