@@ -1,5 +1,7 @@
 // What the battle costs, with and without its picture.
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <unistd.h>
 
@@ -58,15 +60,17 @@ double TimeBareFrame(const desktop::gl::Framebuffer& framebuffer) {
 }  // namespace
 
 void MeasureSimulation() {
-    const double busyCost = MeasureInChild([] {
-        const Fight busy = MeasureFight(1);
-        Report({"busy field, not drawn: speed to real time", 1 / busy.cost, "x", AT_LEAST, 100,
-                busy.Describe()});
-        return busy.cost;
-    });
-    const Fight fourfold = MeasureFight(4);
-    Report({"busy field, not drawn: four times the units", fourfold.cost / busyCost, "x", AT_MOST, 6,
-            fourfold.Describe()});
+    // The same seed gives the same fight, so the cheapest try is the one that the machine disturbed least.
+    constexpr int TRIES = 5;
+    std::vector<Fight> busyTries, fourfoldTries;
+    for (int tries = 0; tries < TRIES; ++tries) {
+        busyTries.push_back(MeasureInChild([] { return MeasureFight(1); }));
+        fourfoldTries.push_back(MeasureInChild([] { return MeasureFight(4); }));
+    }
+    const Fight busy = std::ranges::min(busyTries, {}, &Fight::cost);
+    const Fight fourfold = std::ranges::min(fourfoldTries, {}, &Fight::cost);
+    Report({"busy field, not drawn: speed to real time", 1 / busy.cost, "x", AT_LEAST, 100, busy.Describe()});
+    Report({"busy field, not drawn: four times the units", fourfold.cost / busy.cost, "x", AT_MOST, 6, fourfold.Describe()});
 }
 
 void MeasureFrames() {

@@ -16,7 +16,7 @@ namespace {
 // What children hand back to their parents.
 struct Shared {
     bool missed = false;
-    double result = 0;
+    alignas(std::max_align_t) std::byte mailbox[MAILBOX_SIZE];
 };
 
 Shared& shared =
@@ -77,11 +77,11 @@ double ResidentMegabytes(pid_t process) {
     return static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-double MeasureInChild(const std::function<double()>& work) {
+void RunInChild(const std::function<void()>& work) {
     const pid_t child = Fork();
     if (child == 0) {
         try {
-            shared.result = work();
+            work();
         } catch (const std::exception& error) {
             fmt::print(stderr, "palisade-bench: {}\n", error.what());
             _exit(EXIT_FAILURE);
@@ -92,14 +92,10 @@ double MeasureInChild(const std::function<double()>& work) {
     if (waitpid(child, &status, 0) == child && WIFSIGNALED(status))
         throw std::runtime_error(fmt::format("a measurement died of signal {}", WTERMSIG(status)));
     if (status != 0) throw std::runtime_error("a measurement failed");
-    return shared.result;
 }
 
-void RunInChild(const std::function<void()>& work) {
-    MeasureInChild([&] {
-        work();
-        return 0;
-    });
+void* Mailbox() {
+    return shared.mailbox;
 }
 
 Program::Program(std::vector<std::string> command) : _name(command.front()) {

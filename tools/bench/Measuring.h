@@ -49,9 +49,20 @@ inline double Median(std::vector<double> samples) {
 double ResidentMegabytes(pid_t process);
 
 // The game's managers are static, so every game that is measured gets a process of its own. This waits for
-// the child and gives its result; it throws when the child failed.
-double MeasureInChild(const std::function<double()>& work);
+// the child, and throws when it failed.
 void RunInChild(const std::function<void()>& work);
+
+// Memory that children share with their parents.
+constexpr size_t MAILBOX_SIZE = 64;
+void* Mailbox();
+
+template <class Work>
+auto MeasureInChild(Work work) {
+    using Result = decltype(work());
+    static_assert(std::is_trivially_copyable_v<Result> && sizeof(Result) <= MAILBOX_SIZE);
+    RunInChild([&] { new (Mailbox()) Result(work()); });
+    return *static_cast<const Result*>(Mailbox());
+}
 
 // Another program, which runs for as long as this object lives.
 class Program {

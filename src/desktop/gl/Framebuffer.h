@@ -21,7 +21,10 @@ void DeleteRenderbuffer(GLuint id);
 // A texture to draw into, transparent at first. Like every texture, it has premultiplied colours.
 class Framebuffer : public Name<DeleteFramebuffer> {
 public:
-    Framebuffer(int width, int height);
+    // One that is only copied into can do without depth, which is half of its memory.
+    enum class Depth { WITH, WITHOUT };
+
+    Framebuffer(int width, int height, Depth depth = Depth::WITH);
 
     Target AsTarget() const { return {Id(), 0, 0, _width, _height}; }
     const Texture2D& Colors() const { return _colors; }

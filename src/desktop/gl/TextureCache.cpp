@@ -43,8 +43,10 @@ TextureCache::Entry& TextureCache::EntryOf(const TexturePtr& texture) {
     Entry& entry = _entries[texture.get()];
     if (entry.owner) return entry;
 
-    if (texture->source == Texture::Source::CAMERA || texture->source == Texture::Source::PORTRAIT) {
+    if (texture->source == Texture::Source::CAMERA) {
         entry.framebuffer.emplace(texture->width, texture->height);
+    } else if (texture->source == Texture::Source::PORTRAIT) {
+        entry.framebuffer.emplace(texture->width, texture->height, Framebuffer::Depth::WITHOUT);
     } else {
         Bitmap bitmap = ReadBitmap(*texture);
         Premultiply(bitmap);

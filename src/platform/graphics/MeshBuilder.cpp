@@ -122,5 +122,9 @@ ShapeMesh MeshBuilder::Finish() const {
     mesh.isFlat = _form.size.y == 0;
     FindEdges(mesh);
     FindBounds(mesh);
+    // Meshes are kept for good.
+    mesh.vertices.shrink_to_fit();
+    mesh.faces.shrink_to_fit();
+    mesh.edges.shrink_to_fit();
     return mesh;
 }
