@@ -8,10 +8,10 @@
 #include "backend/client/Client.h"
 #include "backend/server/HttpServer.h"
 #include "desktop/services/CurlWeb.h"
+#include "drive/TemporaryFolder.h"
 #include "platform/base/Log.h"
 #include "support/AwaitAnswer.h"
 #include "support/EngineTest.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ protected:
         return delivery->arrived ? json::parse(delivery->text) : json{{"error", UNREACHABLE}};
     }
 
-    TempFolder _folder;
+    drive::TemporaryFolder _folder;
     std::atomic<std::chrono::sys_seconds> _now;
     std::optional<backend::HttpServer> _server;
     backend::Transport _transport;
@@ -289,7 +289,7 @@ TEST_F(BackendClient, AnUnreadableAnswerIsANetworkError) {
 }
 
 TEST_F(BackendClient, ADamagedLocalDatabaseIsSetAside) {
-    const TempFolder folder;
+    const drive::TemporaryFolder folder;
     std::ofstream(folder.Path() / "backend.db") << std::string(5000, 'x');
     Client client(backend::InProcessTransport(folder.Path() / "backend.db"));
     EXPECT_EQ(Ask(client, &Client::Login, CUSTOM, "ann", true).error, NO_ERROR);
@@ -297,7 +297,7 @@ TEST_F(BackendClient, ADamagedLocalDatabaseIsSetAside) {
 }
 
 TEST_F(BackendClient, SoIsOneThatOpensButIsDamagedFurtherIn) {
-    const TempFolder folder;
+    const drive::TemporaryFolder folder;
     const std::filesystem::path file = folder.Path() / "backend.db";
     std::ignore = backend::RequestHandler(file);
     constexpr size_t PAGE = 4096;

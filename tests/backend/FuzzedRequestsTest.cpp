@@ -8,8 +8,8 @@
 
 #include "backend/Protocol.h"
 #include "backend/server/HttpServer.h"
+#include "drive/TemporaryFolder.h"
 #include "support/Fuzzer.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ protected:
         return request.dump();
     }
 
-    TempFolder _folder;
+    drive::TemporaryFolder _folder;
     const std::filesystem::path _file = _folder.Path() / "backend.db";
     backend::RequestHandler _handler{_file};
     Fuzzer _fuzzer{1};

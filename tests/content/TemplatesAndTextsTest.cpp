@@ -5,10 +5,10 @@
 #include "app/Wiring.h"
 #include "content/ContentTest.h"
 #include "core/text/SimpleTextUI.h"
+#include "drive/TemporaryFolder.h"
 #include "platform/Resources.h"
 #include "platform/scene/Object.h"
 #include "platform/template/Template.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ bool NeedsArguments(const TemplateNode& root) {
 }
 
 TEST_F(Content, EveryTemplateBuildsAndItsTextsExist) {
-    const TempFolder home;
+    const drive::TemporaryFolder home;
     InstallGame(home.Path(), "");
     int built = 0;
     for (const char* folder : {"UI/", "Object/", "Effect/", "Scene/"}) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "drive/Script.h"
+#include "drive/TemporaryFolder.h"
 
 // One player's real folder, and as many runs of the whole game on it as a test likes. Each run is a process
 // of its own, which ends as a kill ends it: nothing is closed or flushed.

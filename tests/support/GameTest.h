@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "drive/Script.h"
+#include "drive/TemporaryFolder.h"
 
 // The whole game, for a test that plays it by drive commands and also looks or reaches inside:
 //

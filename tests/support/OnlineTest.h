@@ -1,8 +1,8 @@
 #pragma once
 
+#include "drive/TemporaryFolder.h"
 #include "support/EngineTest.h"
 #include "support/ScriptedServices.h"
-#include "support/TempFolder.h"
 
 // The booted managers with the desktop's online services, and a backend that the test can interfere with.
 class OnlineTest : public EngineTest {
@@ -18,7 +18,7 @@ protected:
     void Tap(std::string_view handler, size_t index = 0);
     void PressBack();
 
-    TempFolder _folder;
+    drive::TemporaryFolder _folder;
     ScriptedBackend* _backend = nullptr;
     ScriptedAdverts* _adverts = nullptr;
     ScriptedGameServices* _gameServices = nullptr;

@@ -2,7 +2,7 @@
 
 #include <httplib.h>
 
-#include "support/TempFolder.h"
+#include "drive/TemporaryFolder.h"
 
 // A real web server on loopback. For HTTPS it makes a certificate of its own, which nobody trusts until told.
 class WebSite {
@@ -25,7 +25,7 @@ private:
     std::string CertificateFile() const { return _folder.Path() / "certificate.pem"; }
 
     Scheme _scheme;
-    TempFolder _folder;
+    drive::TemporaryFolder _folder;
     std::unique_ptr<httplib::Server> _server;
     int _port = 0;
     std::thread _listener;

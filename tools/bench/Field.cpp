@@ -11,6 +11,7 @@
 #include "core/popups/PopupManager.h"
 #include "desktop/gl/Framebuffer.h"
 #include "desktop/window/OffscreenView.h"
+#include "drive/TemporaryFolder.h"
 #include "state/UserManager.h"
 
 namespace bench {

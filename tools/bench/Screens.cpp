@@ -9,6 +9,7 @@
 #include "core/resources/ResourceManager.h"
 #include "desktop/system/Environment.h"
 #include "desktop/window/OffscreenView.h"
+#include "drive/TemporaryFolder.h"
 #include "platform/Resources.h"
 #include "platform/ui/Canvas.h"
 

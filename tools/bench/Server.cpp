@@ -11,6 +11,7 @@
 #include "bench/Benchmarks.h"
 #include "bench/Measuring.h"
 #include "bench/Veteran.h"
+#include "drive/TemporaryFolder.h"
 #include "platform/base/Random.h"
 #include "state/UserManager.h"
 
@@ -85,7 +86,7 @@ double RequestsASecond(int port, const std::function<json(int player)>& request)
 void MeasureServer() {
     const drive::TemporaryFolder folder;
     const SaveSections save = VeteransSave(folder.Path());
-    const std::string database = folder.Path() + "/served.db";
+    const std::string database = folder.Path() / "served.db";
     const auto sessions = Populate(database);
     const backend::HttpServer server({.database = database}, Now);
     const auto tokenOf = [&](int player) { return sessions[static_cast<size_t>(player)].first; };

@@ -14,6 +14,7 @@
 #include "bench/Veteran.h"
 #include "core/popups/PopupManager.h"
 #include "desktop/window/GameWindow.h"
+#include "drive/TemporaryFolder.h"
 #include "platform/Engine.h"
 
 namespace bench {

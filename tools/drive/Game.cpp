@@ -1,7 +1,5 @@
 #include "drive/Game.h"
 
-#include <filesystem>
-
 #include "app/OnlineServices.h"
 #include "app/Wiring.h"
 #include "core/text/StringManager.h"
@@ -64,15 +62,6 @@ void Game::Step(int frames) {
 
 void Game::RunFor(float seconds) {
     Step(RoundToInt(seconds / FRAME));
-}
-
-TemporaryFolder::TemporaryFolder() : _path(std::filesystem::temp_directory_path() / "palisade-XXXXXX") {
-    if (!mkdtemp(_path.data())) throw std::runtime_error("cannot make a folder like " + _path);
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
 }
 
 }  // namespace drive

@@ -58,18 +58,4 @@ private:
     bool _backendDown = false;
 };
 
-// A folder that is deleted with this object.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::string& Path() const { return _path; }
-
-private:
-    std::string _path;
-};
-
 }  // namespace drive

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 
 #include "drive/Script.h"
+#include "drive/TemporaryFolder.h"
 #include "platform/base/Log.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "desktop/media/ImageFiles.h"
 #include "desktop/system/PosixFileSystem.h"
+#include "drive/TemporaryFolder.h"
 #include "platform/Resources.h"
 #include "platform/render/Sprite.h"
 #include "support/EngineTest.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ TEST_F(ImageFilesTest, RefusesOtherFormatsCutFilesAndGiants) {
     EXPECT_EQ(Texture::Decode(png.substr(0, 12)), nullptr);
     EXPECT_EQ(Texture::Decode(R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"/>)"), nullptr);
 
-    const TempFolder folder;
+    const drive::TemporaryFolder folder;
     const std::string giant = folder.Path() / "giant.png";
     desktop::SavePng({5000, 1, std::vector<uint8_t>(5000 * 4)}, giant);
     EXPECT_EQ(Texture::Decode(*desktop::PosixFileSystem().Read(giant)), nullptr);

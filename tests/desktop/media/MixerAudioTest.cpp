@@ -3,8 +3,8 @@
 
 #include "desktop/media/MixerAudio.h"
 #include "desktop/system/PosixFileSystem.h"
+#include "drive/TemporaryFolder.h"
 #include "support/EngineTest.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ protected:
         return peak;
     }
 
-    TempFolder _folder;
+    drive::TemporaryFolder _folder;
     std::string _file = _folder.Path() / "sound.pcm";
     std::unique_ptr<Audio> _audio;
 };

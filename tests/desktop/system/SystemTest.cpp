@@ -3,7 +3,7 @@
 
 #include "desktop/system/Environment.h"
 #include "desktop/system/PosixFileSystem.h"
-#include "support/TempFolder.h"
+#include "drive/TemporaryFolder.h"
 
 namespace desktop {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(PosixFileSystemTest, ReplacesFilesThatOnlyTheirOwnerCanRead) {
-    const TempFolder home;
+    const drive::TemporaryFolder home;
     PosixFileSystem files;
     const fs::path folder = home.Path() / "deep/data";
     const std::string save = folder / "save";
@@ -50,7 +50,7 @@ TEST(LocaleTest, GivesTheLanguageAndTheCountry) {
 }
 
 TEST(OpenInBrowserTest, PassesOnlyWebAddressesAndNotThroughAShell) {
-    const TempFolder folder;
+    const drive::TemporaryFolder folder;
     const fs::path opener = folder.Path() / "xdg-open";
     const std::string pipe = opener.string() + ".out";
     setenv("PATH", folder.Path().c_str(), 1);

@@ -1,3 +1,4 @@
+#include "drive/TemporaryFolder.h"
 #include "screens/economy/level/LevelUI.h"
 #include "state/server/ServerManager.h"
 #include "support/PlayTest.h"
@@ -44,7 +45,7 @@ TEST_F(LevelTest, TheBoardSaysSoWhenTheBackendIsAway) {
 class WithAServer {
 protected:
     drive::TemporaryFolder _folder;
-    ServerProcess _server{_folder.Path() + "/served.db"};
+    ServerProcess _server{_folder.Path() / "served.db"};
 };
 
 class SharedBoardTest : protected WithAServer, public GameTest {
