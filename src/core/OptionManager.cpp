@@ -34,6 +34,7 @@ void OptionManager::Load() {
         // The numbers come first: they can fail, and a damaged file must change nothing.
         const float powerSave = option.Float("power_save");
         const int language = option.Int("lang");
+        if (powerSave < 0) throw DataError("the time before power saving is negative");
 
         _powerSaveTime = powerSave;
         _lang = EnumFromNumber<SystemLanguage>(language).value_or(SystemLanguage::ENGLISH);

@@ -56,8 +56,9 @@ TEST_F(Options, WhatAFileLeavesOutIsOff) {
 }
 
 TEST_F(Options, ADamagedFileGivesTheDefaults) {
-    for (const char* text : {R"(<option bgm="false" power_save="3)", R"(<option bgm="false" lang="1o" />)",
-                             R"(<option power_save="nan" />)", "<optjon />", "plain words"}) {
+    for (const char* text :
+         {R"(<option bgm="false" power_save="3)", R"(<option bgm="false" lang="1o" />)",
+          R"(<option power_save="nan" />)", R"(<option power_save="-3" />)", "<optjon />", "plain words"}) {
         SCOPED_TRACE(text);
         Util::WriteStringToFile(text, "oopt.dat");
         OptionManager::Initialize();

@@ -53,7 +53,8 @@ std::vector<SelectHeroData> ReadTeam(const SectionReader& section, const char* i
 
 void LayoutCollection(auto& section, std::deque<UserHeroData>& heroes) {
     section.Rows("user_list", heroes, &UserHeroData::_id);
-    section.Column("count_list", heroes, [](UserHeroData& hero) { return std::span(hero._count).subspan(1); });
+    section.Column("count_list", heroes,
+                   [](UserHeroData& hero) { return std::span(hero._count).subspan(1); });
     section.Column("battle_list", heroes, &UserHeroData::_battle);
     section.Column("lock_list", heroes, &UserHeroData::_lock);
     for (const char* alwaysEmpty : {"child_list", "child1_list", "child2_list"}) {
@@ -78,9 +79,9 @@ void LayoutField(auto& section, std::vector<FieldHero>& heroes) {
 
 void Mend(UserHeroData& hero) {
     for (int& copies : hero._count) KeepAtLeast(copies, 0);
-    KeepAtLeast(hero._upgrade._level, 1);
-    KeepAtLeast(hero._upgrade._teamLevel, 0);
-    for (int& level : hero._upgrade._upgradeDic) KeepAtLeast(level, 0);
+    KeepLevel(hero._upgrade._level, 1);
+    KeepLevel(hero._upgrade._teamLevel, 0);
+    for (int& level : hero._upgrade._upgradeDic) KeepLevel(level, 0);
 }
 
 }  // namespace
@@ -139,7 +140,9 @@ bool UserManager::LoadPlayHero(std::string_view text) {
     return true;
 }
 
-void UserManager::InitScout() { _state._roster._scoutHero.clear(); }
+void UserManager::InitScout() {
+    _state._roster._scoutHero.clear();
+}
 
 std::string UserManager::SaveScout() {
     SectionWriter section;

@@ -10,7 +10,8 @@ namespace {
 constexpr int64_t TIME_PACK_SALE = 7 * rules::DAY;
 
 // Each drink is stored as the pair [count, level].
-using StoredDrinks = PerElement<EnumArray<UPGRADE_TYPE, std::array<std::array<int, 2>, UserManager::MAX_DRINK_STAR>>>;
+using StoredDrinks =
+    PerElement<EnumArray<UPGRADE_TYPE, std::array<std::array<int, 2>, UserManager::MAX_DRINK_STAR>>>;
 
 void ForEachDrink(PerElement<EnergyDrinkData>& drinks, StoredDrinks& stored, auto visit) {
     for (ATTRIBUTE_TYPE element : EnumValues<ATTRIBUTE_TYPE>()) {
@@ -27,7 +28,9 @@ void Layout(auto& section, Forge& forge) {
     section.Field("gem_list", forge._gemLevel);
 }
 
-void Layout(auto& section, StoredDrinks& drinks) { section.Field("energy_drink", drinks); }
+void Layout(auto& section, StoredDrinks& drinks) {
+    section.Field("energy_drink", drinks);
+}
 
 void Layout(auto& section, Barriers& barriers, std::string& current) {
     section.Field("current", current);
@@ -86,7 +89,9 @@ void UserManager::InitForge() {
     forge._autoMerge = std::trunc(forge._autoMerge);
 }
 
-std::string UserManager::SaveForge() { return Write(_state._forge); }
+std::string UserManager::SaveForge() {
+    return Write(_state._forge);
+}
 
 bool UserManager::LoadForge(std::string_view text) {
     if (!Read(text, _state._forge)) return false;
@@ -102,7 +107,9 @@ bool UserManager::LoadForge(std::string_view text) {
     return true;
 }
 
-void UserManager::InitEnergyDrink() { _state._energyDrinkData = {}; }
+void UserManager::InitEnergyDrink() {
+    _state._energyDrinkData = {};
+}
 
 std::string UserManager::SaveEnergyDrink() {
     StoredDrinks stored{};
@@ -116,12 +123,15 @@ bool UserManager::LoadEnergyDrink(std::string_view text) {
     StoredDrinks stored{};
     if (!Read(text, stored)) return false;
     ForEachDrink(_state._energyDrinkData, stored, [](DrinkLevel& drink, const std::array<int, 2>& pair) {
-        drink = {std::max(pair[0], 0), std::max(pair[1], 0)};
+        drink = {std::max(pair[0], 0), pair[1]};
+        KeepLevel(drink._level, 0);
     });
     return true;
 }
 
-void UserManager::InitBarrier() { _state._barriers = {}; }
+void UserManager::InitBarrier() {
+    _state._barriers = {};
+}
 
 std::string UserManager::SaveBarrier() {
     std::string current = LowerEnumName(GetBarrierType());
@@ -135,9 +145,9 @@ bool UserManager::LoadBarrier(std::string_view text) {
 
     std::erase(current, '"');
     barriers._currentBarrier = ParseEnum<BARRIER_TYPE>(current).value_or(BARRIER_TYPE::BARRICADE);
-    for (int& level : barriers._barrierLV) KeepAtLeast(level, 0);
+    for (int& level : barriers._barrierLV) KeepLevel(level, 0);
     KeepAtLeast(barriers._barrierLV[BARRIER_TYPE::BARRICADE], 1);
-    for (int& level : barriers._addOnLv) KeepAtLeast(level, 0);
+    for (int& level : barriers._addOnLv) KeepLevel(level, 0);
     return true;
 }
 
@@ -149,19 +159,26 @@ void UserManager::InitShop() {
     purchases._timePackTime = now + TIME_PACK_SALE;
 }
 
-std::string UserManager::SaveShop() { return Write(_state._purchases); }
+std::string UserManager::SaveShop() {
+    return Write(_state._purchases);
+}
 
 bool UserManager::LoadShop(std::string_view text) {
     Purchases& purchases = _state._purchases;
     if (!Read(text, purchases)) return false;
-    std::erase_if(purchases._legendOffer, [](const LegendOffer& offer) { return !DataManager::GetHeroData(offer._id); });
+    std::erase_if(purchases._legendOffer,
+                  [](const LegendOffer& offer) { return !DataManager::GetHeroData(offer._id); });
     std::erase(purchases._shopGemPurchasedList, "");
     return true;
 }
 
-void UserManager::InitMail() { _state._mailData.clear(); }
+void UserManager::InitMail() {
+    _state._mailData.clear();
+}
 
-std::string UserManager::SaveMail() { return Write(_state._mailData); }
+std::string UserManager::SaveMail() {
+    return Write(_state._mailData);
+}
 
 bool UserManager::LoadMail(std::string_view text) {
     if (!Read(text, _state._mailData)) return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <ranges>
@@ -112,7 +113,7 @@ private:
 
     // The number is taken as it is, so the result may be no member.
     template <class Enum>
-        requires std::is_enum_v<Enum>
+    requires std::is_enum_v<Enum>
     static void Decode(const Json& json, Enum& value) {
         int number = 0;
         Decode(json, number);
@@ -136,4 +137,10 @@ void KeepWithin(T& value, std::type_identity_t<T> least, std::type_identity_t<T>
 
 inline void KeepAtLeast(int& value, int least) {
     if (value < least) value = least;
+}
+
+// No player comes near the highest. Beyond it prices overflow, and a refund is added up for minutes.
+inline void KeepLevel(int& level, int lowest) {
+    constexpr int HIGHEST = 1'000'000;
+    level = std::clamp(level, lowest, HIGHEST);
 }

@@ -31,7 +31,10 @@ protected:
         ASSERT_GT(User::GetDashCoolTime(), 0);
         for (MONEY_TYPE money : EnumValues<MONEY_TYPE>()) ASSERT_GE(User::GetMoney(money), 0);
         ASSERT_TRUE(DataManager::GetHeroData(User::GetScoutID(0)));
-        for (const UserHeroData& hero : User::GetUserHero()) ASSERT_TRUE(DataManager::GetHeroData(hero._id));
+        for (const UserHeroData& hero : User::GetUserHero()) {
+            ASSERT_TRUE(DataManager::GetHeroData(hero._id));
+            ASSERT_THAT(hero._upgrade._level, Between(1, 1'000'000));
+        }
         for (const FieldHero& hero : _field.heroes)
             ASSERT_THAT(hero._star, Between(1, DataManager::MAX_STAR));
 

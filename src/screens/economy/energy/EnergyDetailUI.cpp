@@ -34,11 +34,14 @@ void EnergyDetailUI::Initialize(ATTRIBUTE_TYPE attribute, UPGRADE_TYPE upgrade, 
     _drink = {attribute, upgrade, star};
     const EnergyData& data = _drink.Data();
     const int level = _drink.Level();
-    const auto statAt = [&](int at) { return Drink::Percent(data._value + data._valueAdd * static_cast<float>(at - 1)); };
-    _cost = data._cost + data._costAdd * (level - 1);
+    const auto statAt = [&](int at) {
+        return Drink::Percent(data._value + data._valueAdd * static_cast<float>(at - 1));
+    };
+    _cost = SaturatingAdd(data._cost, SaturatingMultiply(data._costAdd, level - 1));
 
     _drink.Show(*_icon, *_starIcon, *_lvTxt, *_countTxt, *_filledImg);
-    _nameTxt->SetText(StringManager::GetString(LowerEnumName(attribute) + "_" + LowerEnumName(upgrade) + "_drink"));
+    _nameTxt->SetText(
+        StringManager::GetString(LowerEnumName(attribute) + "_" + LowerEnumName(upgrade) + "_drink"));
     _statTxt->SetText(StringManager::Format("energy_stat", statAt(level), statAt(level + 1)));
     _moneyTxt->SetText(Util::IntToCommaString(_cost));
     _lvBtn->SetInteractable(_drink.HasEnoughForLevel());
@@ -52,7 +55,8 @@ void EnergyDetailUI::LevelUp() {
 
     UserManager::UseMoney(MONEY_TYPE::COIN, _cost);
     UserManager::AddEnergyDrinkLevel(_drink._attribute, _drink._upgrade, _drink._star);
-    if (TutorialUI* tutorial = PlayScene::TutorialUI()) tutorial->TutorialCheck(TUTORIAL_LIST::ENERGY_DRINK_UPGRADE);
+    if (TutorialUI* tutorial = PlayScene::TutorialUI())
+        tutorial->TutorialCheck(TUTORIAL_LIST::ENERGY_DRINK_UPGRADE);
     Initialize(_drink._attribute, _drink._upgrade, _drink._star);
     _icon->Play(Motion::PUNCH);
     if (auto* overview = PopupManager::FindOpen<EnergyDrinkUI>()) overview->Initialize();
