@@ -55,25 +55,39 @@ double TimeFirstOpening(const std::string& path) {
 }  // namespace
 
 void MeasureScreens(bool listEach) {
+    struct Opening {
+        std::string path;
+        double time = 0;
+        int tries = 1;
+    };
+    const auto timeOf = [](const std::string& path) {
+        return MeasureInChild([&] { return TimeFirstOpening(path); });
+    };
+
     Resources::SetFolder(desktop::FindResourceFolder());
-    std::vector<std::pair<double, std::string>> openings;
+    std::vector<Opening> openings;
     for (const std::string& path : Resources::List("UI/", ".xml")) {
         // The sample sheets are for those who make screens.
         if (Contains(path, "WidgetSheet")) continue;
-        const auto time = [&] { return MeasureInChild([&] { return TimeFirstOpening(path); }); };
-        // One slow try may be the machine's fault; three are the screen's.
-        double best = time();
-        if (best == NO_SCREEN) continue;
-        for (int tries = 1; tries < 3 && best > LONGEST_OPENING; ++tries) best = std::min(best, time());
-        openings.emplace_back(best, path);
-        if (listEach) fmt::print(stderr, "{:6.1f} ms  {}\n", best, path);
+        if (const double time = timeOf(path); time != NO_SCREEN) openings.push_back({path, time});
     }
 
-    const auto& [longest, slowest] = *std::ranges::max_element(openings);
-    const auto misses =
-        std::ranges::count_if(openings, [](const auto& opening) { return opening.first > LONGEST_OPENING; });
-    Report({"first opening of any screen", longest, "ms", Figure::Bound::AT_MOST, LONGEST_OPENING,
-            fmt::format("{}; {} of {} screens miss", slowest, misses, openings.size())});
+    // One slow try may be the machine's fault; two are the screen's.
+    while (true) {
+        std::ranges::sort(openings, std::greater(), &Opening::time);
+        Opening& slowest = openings.front();
+        if (slowest.time <= LONGEST_OPENING || ++slowest.tries > 2) break;
+        slowest.time = std::min(slowest.time, timeOf(slowest.path));
+    }
+
+    if (listEach) {
+        for (const Opening& opening : openings)
+            fmt::print(stderr, "{:6.1f} ms  {}\n", opening.time, opening.path);
+    }
+    Report({"first opening of any screen", openings.front().time, "ms", Figure::Bound::AT_MOST,
+            LONGEST_OPENING,
+            fmt::format("{}; the median of {} screens is {:.0f} ms", openings.front().path, openings.size(),
+                        openings[openings.size() / 2].time)});
 }
 
 }  // namespace bench
