@@ -94,11 +94,13 @@ protected:
     }
 
     // The backend's copy is left behind, so that it cannot hide the loss of the file.
-    std::string StartAndSave() {
-        return Run([&](Script& script) {
-            Start(script);
-            Save(script);
-        });
+    void StartAndSave(Script& script) {
+        Start(script);
+        Save(script);
+    }
+
+    std::string RunAndSave() {
+        return Run([&](Script& script) { StartAndSave(script); });
     }
 
     // Tries every kind of save, and answers every complaint with "again".
@@ -131,7 +133,7 @@ protected:
 
 TEST_F(InterruptedSave, ByAKillAtAnyMoment) {
     const Stopwatch::time_point before = Stopwatch::now();
-    ASSERT_EQ(StartAndSave(), FINISHED);
+    ASSERT_EQ(RunAndSave(), FINISHED);
     const Stopwatch::duration aStart = Stopwatch::now() - before;
 
     RandomStream random(1);
@@ -155,7 +157,7 @@ TEST_F(InterruptedSave, ByAKillAtAnyMoment) {
         ASSERT_EQ(Run(saveUntilKilled), KILLED) << "kill " << kill;
         midSave += !whileStarting && _ledger.begun != _ledger.completed;
     }
-    EXPECT_EQ(StartAndSave(), FINISHED);
+    EXPECT_EQ(RunAndSave(), FINISHED);
     EXPECT_GT(midSave, 0);
     std::cout << midSave << " of " << Rounds(20) << " kills fell inside a save\n";
 }
@@ -166,12 +168,12 @@ TEST_F(InterruptedSave, ByAFullDisk) {
         // No room at all, room for a part of the file, or room for it and for a part of the database.
         const rlim_t room = round < 2 ? 0 : random.Int(1, round % 4 < 2 ? 200'000 : 3'000);
         const auto runOutOfRoom = [&](Script& script) {
-            if (round % 2 == 1) Start(script);
+            if (round % 2 == 1) StartAndSave(script);
             LimitFilesTo(room);
             PlayInVain(script);
         };
         ASSERT_EQ(Run(runOutOfRoom), FINISHED) << room;
-        ASSERT_EQ(StartAndSave(), FINISHED) << room;
+        ASSERT_EQ(RunAndSave(), FINISHED) << room;
     }
 }
 
@@ -189,13 +191,13 @@ TEST_F(InterruptedSave, GoesThroughOnceThereIsRoomAgain) {
         Save(script);
     };
     ASSERT_EQ(Run(makeRoom), FINISHED);
-    EXPECT_EQ(StartAndSave(), FINISHED);
+    EXPECT_EQ(RunAndSave(), FINISHED);
 }
 
 TEST_F(InterruptedSave, ByAReadOnlyFolder) {
     for (const bool fromTheStart : {true, false, true}) {
         const auto loseTheRightToWrite = [&](Script& script) {
-            if (!fromTheStart) Start(script);
+            if (!fromTheStart) StartAndSave(script);
             GiveUpPrivileges();
             SetWritable(false);
             if (SaveFile::Write({})) throw Failure("the folder takes files");
@@ -203,7 +205,7 @@ TEST_F(InterruptedSave, ByAReadOnlyFolder) {
         };
         ASSERT_EQ(Run(loseTheRightToWrite), FINISHED);
         SetWritable(true);
-        ASSERT_EQ(StartAndSave(), FINISHED);
+        ASSERT_EQ(RunAndSave(), FINISHED);
     }
 }
 
