@@ -77,7 +77,7 @@ bool Read(std::string_view text, auto&... data) {
 
 bool CannotBeClaimed(const MailData& mail) {
     if (mail._reward == REWARD_LIST::HERO) return !DataManager::GetNormalHeroData(mail._value);
-    return EnumName(mail._reward).empty();
+    return EnumName(mail._reward).empty() || mail._value < 0;
 }
 
 }  // namespace

@@ -38,7 +38,10 @@ protected:
         for (const FieldHero& hero : _field.heroes)
             ASSERT_THAT(hero._star, Between(1, DataManager::MAX_STAR));
 
-        for (const MailData& mail : User::GetMail()) User::GrantReward(mail._reward, mail._value);
+        for (const MailData& mail : User::GetMail()) {
+            ASSERT_GE(mail._value, 0);
+            User::GrantReward(mail._reward, mail._value);
+        }
         for (REWARD_LIST kind : EnumValues<REWARD_LIST>()) User::GrantReward(kind, 100);
         Own("legend_1");
         User::AddDashCount();
