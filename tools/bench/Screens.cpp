@@ -67,8 +67,8 @@ void MeasureScreens(bool listEach) {
     Resources::SetFolder(desktop::FindResourceFolder());
     std::vector<Opening> openings;
     for (const std::string& path : Resources::List("UI/", ".xml")) {
-        // The sample sheets are for those who make screens.
-        if (Contains(path, "WidgetSheet")) continue;
+        // The theme and the sample sheets are for those who make screens.
+        if (path == "UI/Theme" || Contains(path, "WidgetSheet")) continue;
         if (const double time = timeOf(path); time != NO_SCREEN) openings.push_back({path, time});
     }
 
