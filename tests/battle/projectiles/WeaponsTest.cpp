@@ -33,9 +33,9 @@ protected:
     }
 
     // What the dummies lose by the hero's first attack. It is then sent out of range.
-    Losses OneAttack(Hero& hero, float lasting = 0.3f) {
+    Losses OneAttack(Hero& hero) {
         EXPECT_TRUE(PlayUntil([&] { return hero.GetStatus() == UNIT_STATUS::ATTACK; }, 3));
-        Play(lasting);
+        Play(0.3f);
         hero.Owner().SetPosition({0, 0, -100});
         hero.Revive();
         Play(3);
@@ -179,7 +179,9 @@ TEST_P(WeaponsTest, HealMendsAllInRangeButRaisesNobody) {
     far.Damage(nullptr, 500, false);
     Kill(dead);
 
-    EXPECT_EQ(OneAttack(medic, 0.15f), Losses{0});
+    ASSERT_TRUE(PlayUntil([&] { return Lost(medic) < 500; }, 2));
+    EXPECT_EQ(Lost(medic), 400);
+    EXPECT_EQ(GetLosses(), Losses{0});
     EXPECT_EQ(Lost(far), 500);
     EXPECT_EQ(dead.GetCurrentHP(), 100);
     EXPECT_FALSE(dead.IsLive());
