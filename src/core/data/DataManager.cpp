@@ -1,7 +1,6 @@
 #include "core/data/DataManager.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include <fmt/format.h>
 
@@ -10,9 +9,9 @@
 #include "core/data/TableRow.h"
 #include "core/text/Unicode.h"
 #include "platform/Resources.h"
-#include "platform/math/Math.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/math/Math.h"
 
 namespace {
 
@@ -274,8 +273,8 @@ int DataManager::GetBossPatternCount() {
 }
 
 int DataManager::GetPercent(int stage) {
-    for (const PatternCountData& row : tables._patternCount | std::views::reverse) {
-        if (row._stage <= stage) return row._percent;
+    for (auto row = tables._patternCount.rbegin(); row != tables._patternCount.rend(); ++row) {
+        if (row->_stage <= stage) return row->_percent;
     }
     return DEFAULT_WAVE_PERCENT;
 }

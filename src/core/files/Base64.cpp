@@ -10,8 +10,8 @@ constexpr uint8_t FOREIGN = 0xFF;
 constexpr std::array<uint8_t, 256> DIGITS = [] {
     std::array<uint8_t, 256> digits{};
     digits.fill(FOREIGN);
-    for (uint8_t digit = 0; digit < ALPHABET.size(); ++digit)
-        digits[static_cast<uint8_t>(ALPHABET[digit])] = digit;
+    for (size_t digit = 0; digit < ALPHABET.size(); ++digit)
+        digits[static_cast<uint8_t>(ALPHABET[digit])] = static_cast<uint8_t>(digit);
     return digits;
 }();
 

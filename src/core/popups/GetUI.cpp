@@ -32,7 +32,7 @@ std::string DurationText(const std::string& key, int seconds) {
 }
 
 std::string AmountText(const RewardData& data) {
-    const std::string amount = Util::IntToCommaString(data._value);
+    std::string amount = Util::IntToCommaString(data._value);
     switch (data._reward) {
         case GOLD:
         case GEM:

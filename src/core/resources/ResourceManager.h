@@ -5,7 +5,7 @@
 #include "platform/math/Color.h"
 #include "platform/scene/Object.h"
 
-class Sprite;
+struct Sprite;
 
 // Hands out the instances of templates from one pool for each, and takes them back: nothing that the game
 // places in a scene is ever destroyed. A reused instance is placed afresh; everything else about it is as its

@@ -11,7 +11,7 @@ void LoggedAnalytics::CheckDependencies(StartCallback callback) {
 
 void LoggedAnalytics::LogEvent(const std::string& name, const Parameters& parameters) {
     std::string details;
-    for (const auto& [key, value] : parameters) details += ' ' + key + '=' + value;
+    for (const auto& [key, value] : parameters) details += fmt::format(" {}={}", key, value);
     Log::Info("Event : {}{}", name, details);
 }
 

@@ -1,6 +1,6 @@
 #include "platform/graphics/Light.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "platform/graphics/Camera.h"
 #include "platform/template/Binder.h"
@@ -19,7 +19,8 @@ Layer InheritedLayer(const Object* object) {
 }  // namespace
 
 Lighting Light::For(const Camera& camera) {
-    for (const Light* light : shownLights | std::views::reverse) {
+    for (auto newest = shownLights.rbegin(); newest != shownLights.rend(); ++newest) {
+        const Light* light = *newest;
         if (camera.Mask() & MaskOf(InheritedLayer(&light->Owner()))) return light->_lighting;
     }
     return Lighting::OverShoulder(camera.Owner().Rotation());

@@ -30,7 +30,7 @@ constexpr float MoveTowards(float from, float to, float step) {
 template <std::integral To = int, std::floating_point From>
 constexpr To Saturate(From value) {
     using Limits = std::numeric_limits<To>;
-    if (value != value) return 0;
+    if (value != value) return 0;  // NOLINT(misc-redundant-expression): std::isnan is not constexpr
     if (value >= static_cast<From>(Limits::max())) return Limits::max();
     if (value <= static_cast<From>(Limits::min())) return Limits::min();
     return static_cast<To>(value);

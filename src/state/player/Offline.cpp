@@ -10,7 +10,9 @@ constexpr int64_t BOSS_TICKET_TIME = 3 * rules::HOUR;
 constexpr float LEAST_SECONDS_PER_STAGE = 1;
 
 // A time that lies ahead, as in a save from a server whose clock ran fast, counts as just now.
-int64_t SecondsSince(int64_t time) { return std::max<int64_t>(rules::Now() - time, 0); }
+int64_t SecondsSince(int64_t time) {
+    return std::max<int64_t>(rules::Now() - time, 0);
+}
 
 void Refill(int& tickets, int64_t& countedFrom, int64_t secondsPerTicket) {
     if (tickets >= Charges::FULL_TICKETS) return;
@@ -27,18 +29,27 @@ void Refill(int& tickets, int64_t& countedFrom, int64_t secondsPerTicket) {
 
 }  // namespace
 
-void UserManager::SetDisconnectTime(int64_t time) { _state._disconnectTime = time; }
+void UserManager::SetDisconnectTime(int64_t time) {
+    _state._disconnectTime = time;
+}
 
-int64_t UserManager::GetDisconnectTime() { return _state._disconnectTime; }
+int64_t UserManager::GetDisconnectTime() {
+    return _state._disconnectTime;
+}
 
-int64_t UserManager::GetBackgroundPlayTime() { return std::min(SecondsSince(GetDisconnectTime()), MAX_BACKGROUND_TIME); }
+int64_t UserManager::GetBackgroundPlayTime() {
+    return std::min(SecondsSince(GetDisconnectTime()), MAX_BACKGROUND_TIME);
+}
 
 int64_t UserManager::GetBackgroundPlayTime(int speed) {
-    const float seconds = static_cast<float>(speed) / 100 * static_cast<float>(SecondsSince(GetDisconnectTime()));
+    const float seconds =
+        static_cast<float>(speed) / 100 * static_cast<float>(SecondsSince(GetDisconnectTime()));
     return std::clamp<int64_t>(Saturate(seconds), 0, MAX_BACKGROUND_TIME);
 }
 
-OfflineReward& UserManager::GetOfflineReward() { return _state._offlineReward; }
+OfflineReward& UserManager::GetOfflineReward() {
+    return _state._offlineReward;
+}
 
 void UserManager::ApplyOfflineProgress() {
     OfflineReward& reward = _state._offlineReward;
@@ -56,7 +67,8 @@ void UserManager::ApplyOfflineProgress() {
     reward._repeat = reached - reward._after;
 
     const EtcData pay = rules::Tuning("offline_coin");
-    const auto minutes = static_cast<float>(reward._time / rules::MINUTE);
+    const int64_t wholeMinutes = reward._time / rules::MINUTE;
+    const auto minutes = static_cast<float>(wholeMinutes);
     reward._coin = Saturate(pay._value + pay._min * static_cast<float>(reward._efficiency) * minutes);
 
     _state._progress._stage = reward._after;

@@ -1,6 +1,7 @@
 #include "screens/economy/achievements/AchievementUI.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/template/Binder.h"
 #include "platform/ui/widgets/ScrollView.h"
@@ -23,6 +24,6 @@ void AchievementUI::ResetCell() {
 
 void AchievementUI::ResetSwitch() {
     std::vector<AchievementCellUI*> cells = _cells.All();
-    std::ranges::stable_partition(cells, &AchievementCellUI::IsReward);
+    std::stable_partition(cells.begin(), cells.end(), std::mem_fn(&AchievementCellUI::IsReward));
     for (size_t place = 0; place < cells.size(); ++place) cells[place]->Owner().SetSiblingIndex(place);
 }

@@ -1,17 +1,16 @@
 #include "screens/economy/boosters/BoosterUI.h"
 
-#include "platform/template/Binder.h"
-#include "platform/ui/widgets/Text.h"
-#include "core/text/StringManager.h"
-#include "state/UserManager.h"
 #include "battle/stage/PlayScene.h"
 #include "core/Util.h"
 #include "core/data/DataManager.h"
+#include "core/text/StringManager.h"
+#include "platform/template/Binder.h"
 #include "platform/ui/widgets/Button.h"
-#include "core/popups/PopupManager.h"
-#include "state/services/PlatformManager.h"
+#include "platform/ui/widgets/Text.h"
+#include "screens/common/Adverts.h"
 #include "screens/common/Payment.h"
 #include "screens/main/hud/MainUI.h"
+#include "state/UserManager.h"
 
 namespace {
 
@@ -36,7 +35,8 @@ void BoosterUI::OnShow() {
     _adTimeTxt->SetText(StringManager::Format("booster_minutes", terms.advertSeconds / 60));
     _gemTimeTxt->SetText(StringManager::Format("booster_minutes", terms.gemSeconds / 60));
     _gemTxt->SetText(Util::IntToCommaString(terms.gemPrice));
-    if (const ShopPackageData* package = DataManager::GetShopPackageData(_item == TIMER_ITEM::FAST ? "fast_box" : "auto_box")) {
+    if (const ShopPackageData* package =
+            DataManager::GetShopPackageData(_item == TIMER_ITEM::FAST ? "fast_box" : "auto_box")) {
         _packTimeTxt->SetText(StringManager::Format("booster_days", package->_day));
     }
     BoosterUI::Update();
@@ -57,30 +57,32 @@ void BoosterUI::ResetCount() {
 }
 
 bool BoosterUI::RunsOn(TIMER_ITEM_TYPE source) const {
-    return UserManager::GetTimerItemRemainTime(_item) > 0 && UserManager::GetTimerItem(_item)._currentType == source;
+    return UserManager::GetTimerItemRemainTime(_item) > 0 &&
+           UserManager::GetTimerItem(_item)._currentType == source;
 }
 
-bool BoosterUI::AllowsGems() const { return GetTerms().packageSecondsLeft <= 0 && !RunsOn(TIMER_ITEM_TYPE::IAP); }
+bool BoosterUI::AllowsGems() const {
+    return GetTerms().packageSecondsLeft <= 0 && !RunsOn(TIMER_ITEM_TYPE::IAP);
+}
 
 bool BoosterUI::AllowsAdvert() const {
-    const bool stackIsFull = RunsOn(TIMER_ITEM_TYPE::AD) && UserManager::GetTimerItem(_item)._adCount >= MAX_ADVERTS;
+    const bool stackIsFull =
+        RunsOn(TIMER_ITEM_TYPE::AD) && UserManager::GetTimerItem(_item)._adCount >= MAX_ADVERTS;
     return AllowsGems() && !RunsOn(TIMER_ITEM_TYPE::GEM) && !stackIsFull;
 }
 
 void BoosterUI::WatchAdvert() {
     if (!AllowsAdvert()) return;
     const Terms terms = GetTerms();
-    PopupManager::OKCancelPopup(StringManager::Format(terms.advertQuestion, terms.advertSeconds / 60), [this, terms](bool ok) {
-        if (!ok) return;
-        PlatformManager::ShowRewardAds([this, terms](bool watched) {
-            if (watched && AllowsAdvert()) AddTime(TIMER_ITEM_TYPE::AD, terms.advertSeconds);
-        });
+    OfferAdvert(StringManager::Format(terms.advertQuestion, terms.advertSeconds / 60), [this, terms] {
+        if (AllowsAdvert()) AddTime(TIMER_ITEM_TYPE::AD, terms.advertSeconds);
     });
 }
 
 void BoosterUI::BuyWithGems() {
     const Terms terms = GetTerms();
-    if (AllowsGems() && PayOrTell(MONEY_TYPE::GEM, terms.gemPrice)) AddTime(TIMER_ITEM_TYPE::GEM, terms.gemSeconds);
+    if (AllowsGems() && PayOrTell(MONEY_TYPE::GEM, terms.gemPrice))
+        AddTime(TIMER_ITEM_TYPE::GEM, terms.gemSeconds);
 }
 
 void BoosterUI::AddTime(TIMER_ITEM_TYPE source, int seconds) {

@@ -25,7 +25,8 @@ constexpr int GEM_TIMES = 3;
 float Stones(bool ownElement) {
     const EtcData& tuning = *DataManager::GetEtcData("default_reinforce");
     const float base = std::trunc(tuning._value);
-    const float steps = static_cast<float>(UserManager::GetStage() / STAGES_PER_STEP);
+    const int64_t wholeSteps = UserManager::GetStage() / STAGES_PER_STEP;
+    const float steps = static_cast<float>(wholeSteps);
     return UserManager::GetResetReward() * ((ownElement ? tuning._max : tuning._min) * base * steps + base);
 }
 
@@ -84,11 +85,12 @@ void ResetUI::AdReward() {
 }
 
 void ResetUI::GemReturn() {
-    PopupManager::OKCancelPopup(StringManager::Format("reset_gem_popup", _gem), [self = Handle(this)](bool ok) {
-        if (!ok || !self || !self->IsUnpaid() || !PayOrTell(MONEY_TYPE::GEM, self->_gem)) return;
-        self->PayAndReturn(GEM_TIMES);
-        LogReturn();
-    });
+    PopupManager::OKCancelPopup(
+        StringManager::Format("reset_gem_popup", _gem), [self = Handle(this)](bool ok) {
+            if (!ok || !self || !self->IsUnpaid() || !PayOrTell(MONEY_TYPE::GEM, self->_gem)) return;
+            self->PayAndReturn(GEM_TIMES);
+            LogReturn();
+        });
 }
 
 void ResetUI::PayAndReturn(int times) {
@@ -96,7 +98,8 @@ void ResetUI::PayAndReturn(int times) {
     _reward = true;
     for (int share = 0; share < times; ++share) {
         UserManager::AddMoney(MONEY_TYPE::COIN, _coin);
-        for (const auto element : EnumValues<ATTRIBUTE_TYPE>()) UserManager::AddStone(element, _rewardDic[element]);
+        for (const auto element : EnumValues<ATTRIBUTE_TYPE>())
+            UserManager::AddStone(element, _rewardDic[element]);
     }
     if (_callback) _callback();
     Close();

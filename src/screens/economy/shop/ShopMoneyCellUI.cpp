@@ -7,6 +7,7 @@
 #include "platform/base/Log.h"
 #include "platform/template/Binder.h"
 #include "platform/ui/widgets/Text.h"
+#include "screens/common/Rewards.h"
 #include "screens/economy/shop/Checkout.h"
 #include "state/UserManager.h"
 
@@ -19,9 +20,7 @@ int AmountOf(const ShopData& bundle, bool doubled = false) {
 }
 
 void ShowReward(const ShopData& bundle, int amount) {
-    PopupManager::ClearReward();
-    PopupManager::AddReward(bundle._type == MONEY_TYPE::COIN ? REWARD_LIST::GOLD : REWARD_LIST::GEM, amount);
-    PopupManager::RewardPopup();
+    AnnounceReward(bundle._type == MONEY_TYPE::COIN ? REWARD_LIST::GOLD : REWARD_LIST::GEM, amount);
 }
 
 void Exchange(const ShopData& bundle) {

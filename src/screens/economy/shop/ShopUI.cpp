@@ -1,7 +1,5 @@
 #include "screens/economy/shop/ShopUI.h"
 
-#include <ranges>
-
 #include "core/Util.h"
 #include "core/text/StringManager.h"
 #include "platform/scene/Input.h"
@@ -18,7 +16,10 @@ REGISTER_COMPONENT(ShopUI);
 namespace {
 
 bool AnyPackLeft(bool (*isBought)(int)) {
-    return !std::ranges::all_of(std::views::iota(0, UserManager::PACK_COUNT), isBought);
+    for (int pack = 0; pack < UserManager::PACK_COUNT; ++pack) {
+        if (!isBought(pack)) return true;
+    }
+    return false;
 }
 
 int64_t TimePackSecondsLeft() {

@@ -6,21 +6,26 @@
 #include "platform/base/Random.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
+#include "screens/common/Adverts.h"
 #include "screens/common/Payment.h"
 #include "screens/main/tutorial/TutorialUI.h"
-#include "state/services/PlatformManager.h"
 
 namespace {
 
 void CountTutorialStep() {
-    if (TutorialUI* tutorial = PlayScene::TutorialUI()) tutorial->TutorialCheck(TUTORIAL_LIST::SCOUT_UI_CLICK);
+    if (TutorialUI* tutorial = PlayScene::TutorialUI())
+        tutorial->TutorialCheck(TUTORIAL_LIST::SCOUT_UI_CLICK);
 }
 
 }  // namespace
 
-const HeroData& ScoutOffer::Hero() const { return *DataManager::GetHeroData(UserManager::GetScoutID(_index)); }
+const HeroData& ScoutOffer::Hero() const {
+    return *DataManager::GetHeroData(UserManager::GetScoutID(_index));
+}
 
-bool ScoutOffer::IsComplete() const { return UserManager::GetScoutComplete(_index); }
+bool ScoutOffer::IsComplete() const {
+    return UserManager::GetScoutComplete(_index);
+}
 
 int ScoutOffer::Chance(bool doubled) const {
     return SaturatingMultiply(SaturatingAdd(Hero()._scoutRate, UserManager::GetScoutFail()), doubled ? 2 : 1);
@@ -31,12 +36,9 @@ void ScoutOffer::RequestTry(std::function<void(bool)> granted) const {
     if (tries > 0) return granted(false);
     if (tries < 0) return PopupManager::OKPopup("free_scout_count_empty");
 
-    PopupManager::OKCancelPopup("ad_scout_popup", [offer = *this, granted](bool ok) {
-        if (!ok) return;
-        PlatformManager::ShowRewardAds([offer, granted](bool watched) {
-            // An advert answers late: by now the offer may have been bought, tried or replaced.
-            if (watched && !offer.IsComplete() && UserManager::GetScoutCount(offer._index) == 0) granted(true);
-        });
+    OfferAdvert("ad_scout_popup", [offer = *this, granted] {
+        // By now the offer may have been bought, tried or replaced.
+        if (!offer.IsComplete() && UserManager::GetScoutCount(offer._index) == 0) granted(true);
     });
 }
 

@@ -9,12 +9,12 @@
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
+#include "screens/common/TutorialHints.h"
 #include "screens/main/heroes/HeroText.h"
 #include "screens/main/hud/MainUI.h"
 #include "screens/main/preview/Preview.h"
 #include "screens/main/scout/ScoutAniUI.h"
 #include "screens/main/scout/ScoutOffer.h"
-#include "screens/main/tutorial/TutorialUI.h"
 #include "state/UserManager.h"
 #include "state/server/ServerManager.h"
 
@@ -162,8 +162,6 @@ void ScoutUI::CheckResetCount() {
 }
 
 void ScoutUI::ResetHand() {
-    const TutorialUI* tutorial = PlayScene::TutorialUI();
-    const bool guides = tutorial && UserManager::GetCurrentTutorial() == TUTORIAL_LIST::SCOUT_UI_CLICK;
-    _hand->SetActive(guides && tutorial->CurrentComplete());
-    _handFree->SetActive(guides && !tutorial->CurrentComplete());
+    _hand->SetActive(IsTaskDone(TUTORIAL_LIST::SCOUT_UI_CLICK));
+    _handFree->SetActive(IsTaskPending(TUTORIAL_LIST::SCOUT_UI_CLICK));
 }

@@ -7,7 +7,6 @@
 #include "platform/template/Binder.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
-#include "screens/main/heroes/HeroText.h"
 #include "screens/main/heroes/detail/HeroDetailUI.h"
 #include "screens/main/heroes/detail/NormalDetailUI.h"
 #include "screens/main/team/TeamChangeUI.h"
@@ -16,11 +15,7 @@
 REGISTER_COMPONENT(TeamChangeCellUI);
 
 void TeamChangeCellUI::Bind(Binder& bind) {
-    BIND_FIELD(_portrait);
-    BIND_FIELD(_name);
-    BIND_FIELD(_lv);
-    BIND_FIELD(_type);
-    BIND_FIELD(_power);
+    HeroRow::Bind(bind);
     BIND_FIELD(_team);
     BIND_FIELD(_useBtn);
     BIND_FIELD(_btnTxt);
@@ -33,16 +28,13 @@ void TeamChangeCellUI::Initialize(const HeroData* data, int star) {
     _data = data;
     _star = star;
     _portrait->Show(*data, star);
-    _name->SetText(StringManager::GetString(data->_id));
-    _type->SetText(HeroText::Role(*data));
+    ShowNameAndRole(*data);
     ResetData();
 }
 
 void TeamChangeCellUI::ResetData() {
-    const UserHeroData* owned = UserManager::GetUserHero(_data->_id);
-    if (!ui || !owned) return;
-    _lv->SetText(HeroText::Level(owned->_upgrade._level));
-    _power->SetText(HeroText::Power(*_data, _star));
+    if (!ui || !UserManager::GetUserHero(_data->_id)) return;
+    ShowLevelAndPower(*_data, _star);
 
     const SelectHeroData* member = ui->FindMember(_data);
     const bool exact = member && member->_star == _star;

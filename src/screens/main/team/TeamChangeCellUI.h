@@ -1,15 +1,14 @@
 #pragma once
 
-#include "platform/scene/Object.h"
+#include "screens/main/heroes/HeroRow.h"
 
 class Button;
-class HeroPortrait;
 class TeamChangeUI;
 class Text;
 struct HeroData;
 
 // A candidate in the team editor: one special hero at one star.
-class TeamChangeCellUI : public Component {
+class TeamChangeCellUI : public HeroRow {
 public:
     void Bind(Binder& bind) override;
 
@@ -25,11 +24,6 @@ private:
     const HeroData* _data = nullptr;
     int _star = 1;
 
-    HeroPortrait* _portrait = nullptr;
-    Text* _name = nullptr;
-    Text* _lv = nullptr;
-    Text* _type = nullptr;
-    Text* _power = nullptr;
     Object* _team = nullptr;
     Button* _useBtn = nullptr;
     Text* _btnTxt = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/scene/Input.h"
 #include "platform/template/Binder.h"
 #include "platform/ui/widgets/Text.h"
+#include "screens/common/TutorialHints.h"
 #include "screens/main/heroes/HeroGrowth.h"
 #include "screens/main/heroes/HeroText.h"
 #include "screens/main/heroes/collection/SpecialHeroCellUI.h"
@@ -20,7 +21,6 @@
 #include "screens/main/hud/MainUI.h"
 #include "screens/main/menu/MenuUI.h"
 #include "screens/main/team/TeamChangeUI.h"
-#include "screens/main/tutorial/TutorialUI.h"
 #include "state/UserManager.h"
 
 REGISTER_COMPONENT(HeroUI);
@@ -113,9 +113,8 @@ void HeroUI::ResetMoney() {
 
 // The hand points the way out, to the reward that waits on the field.
 void HeroUI::ResetHand() {
-    const TUTORIAL_LIST step = UserManager::GetCurrentTutorial();
-    const bool levelsHero = step == TUTORIAL_LIST::LEVEL_8_UPGRADE || step == TUTORIAL_LIST::SPECIAL_UPGRADE;
-    _hand->SetActive(levelsHero && PlayScene::TutorialUI()->CurrentComplete());
+    _hand->SetActive(IsTaskDone(TUTORIAL_LIST::LEVEL_8_UPGRADE) ||
+                     IsTaskDone(TUTORIAL_LIST::SPECIAL_UPGRADE));
 }
 
 void HeroUI::SelectSort(int order) {

@@ -4,12 +4,11 @@
 #include "core/Util.h"
 #include "core/data/DataManager.h"
 #include "core/popups/PopupManager.h"
-#include "core/text/StringManager.h"
 #include "core/widgets/HeroPortrait.h"
 #include "platform/template/Binder.h"
 #include "platform/ui/widgets/Text.h"
+#include "screens/common/TutorialHints.h"
 #include "screens/main/heroes/HeroGrowth.h"
-#include "screens/main/heroes/HeroText.h"
 #include "screens/main/heroes/collection/HeroUI.h"
 #include "screens/main/heroes/detail/HeroDetailUI.h"
 #include "screens/main/heroes/detail/NormalDetailUI.h"
@@ -19,11 +18,7 @@
 REGISTER_COMPONENT(SpecialHeroCellUI);
 
 void SpecialHeroCellUI::Bind(Binder& bind) {
-    BIND_FIELD(_portrait);
-    BIND_FIELD(_name);
-    BIND_FIELD(_lv);
-    BIND_FIELD(_type);
-    BIND_FIELD(_power);
+    HeroRow::Bind(bind);
     BIND_FIELD(_moneyValue);
     BIND_FIELD(_team);
     BIND_FIELD(_readyObj);
@@ -40,10 +35,8 @@ void SpecialHeroCellUI::Bind(Binder& bind) {
 void SpecialHeroCellUI::Initialize(const UserHeroData& owned) {
     _data = DataManager::GetHeroData(owned._id);
     _new->SetActive(owned._new);
-    _name->SetText(StringManager::GetString(_data->_id));
-    _type->SetText(HeroText::Role(*_data));
-    _tutorial->SetActive(!UserManager::TutorialComplete() && UserManager::GetCurrentTutorial() == TutorialStep() &&
-                         !PlayScene::TutorialUI()->CurrentComplete());
+    ShowNameAndRole(*_data);
+    _tutorial->SetActive(!UserManager::TutorialComplete() && IsTaskPending(TutorialStep()));
     ResetData();
     SetTeam();
 }
@@ -53,8 +46,7 @@ void SpecialHeroCellUI::ResetData() {
     _nStar = HeroGrowth::BestStar(*_data);
     _portrait->Show(*_data, _nStar);
     _readyObj->SetActive(HeroGrowth::HasCopiesToEvolve(*_data));
-    _lv->SetText(HeroText::Level(HeroGrowth::Level(*_data)));
-    _power->SetText(HeroText::Power(*_data, _nStar));
+    ShowLevelAndPower(*_data, _nStar);
     _moneyValue->SetText(Util::IntToCommaString(_cost));
     Update();
 }
@@ -70,8 +62,10 @@ void SpecialHeroCellUI::Update() {
 
 // The step that this kind's levels count for; `COMPLETE` when there is none.
 TUTORIAL_LIST SpecialHeroCellUI::TutorialStep() const {
-    if (_data->IsSpecial() && _data->_id == UserManager::GetFirstMergeID()) return TUTORIAL_LIST::SPECIAL_UPGRADE;
-    return _data->_level == HeroGrowth::TUTORIAL_GRADE ? TUTORIAL_LIST::LEVEL_8_UPGRADE : TUTORIAL_LIST::COMPLETE;
+    if (_data->IsSpecial() && _data->_id == UserManager::GetFirstMergeID())
+        return TUTORIAL_LIST::SPECIAL_UPGRADE;
+    return _data->_level == HeroGrowth::TUTORIAL_GRADE ? TUTORIAL_LIST::LEVEL_8_UPGRADE
+                                                       : TUTORIAL_LIST::COMPLETE;
 }
 
 void SpecialHeroCellUI::LevelUp() {
@@ -79,7 +73,8 @@ void SpecialHeroCellUI::LevelUp() {
     HeroGrowth::CountLevelUp(*_data);
 
     TutorialUI& tutorial = *PlayScene::TutorialUI();
-    if (TutorialStep() != TUTORIAL_LIST::COMPLETE) tutorial.TutorialCheck(TutorialStep(), HeroGrowth::Level(*_data));
+    if (TutorialStep() != TUTORIAL_LIST::COMPLETE)
+        tutorial.TutorialCheck(TutorialStep(), HeroGrowth::Level(*_data));
     if (tutorial.CurrentComplete()) _tutorial->SetActive(false);
 
     ResetData();

@@ -2,16 +2,15 @@
 
 #include "core/Enums.h"
 #include "core/widgets/HoldRepeat.h"
-#include "platform/scene/Object.h"
+#include "screens/main/heroes/HeroRow.h"
 
-class HeroPortrait;
 class Text;
 class Widget;
 struct HeroData;
 struct UserHeroData;
 
 // A row of the collection, for a special or a normal kind. It sells levels and opens the kind's own screen.
-class SpecialHeroCellUI : public Component {
+class SpecialHeroCellUI : public HeroRow {
 public:
     void Bind(Binder& bind) override;
 
@@ -34,11 +33,6 @@ private:
     int _nStar = 0;
     HoldRepeat _hold;
 
-    HeroPortrait* _portrait = nullptr;
-    Text* _name = nullptr;
-    Text* _lv = nullptr;
-    Text* _type = nullptr;
-    Text* _power = nullptr;
     Text* _moneyValue = nullptr;
     Object* _team = nullptr;
     Object* _readyObj = nullptr;

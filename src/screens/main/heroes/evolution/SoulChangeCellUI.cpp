@@ -13,11 +13,7 @@
 REGISTER_COMPONENT(SoulChangeCellUI);
 
 void SoulChangeCellUI::Bind(Binder& bind) {
-    BIND_FIELD(_portrait);
-    BIND_FIELD(_name);
-    BIND_FIELD(_lv);
-    BIND_FIELD(_type);
-    BIND_FIELD(_power);
+    HeroRow::Bind(bind);
     BIND_FIELD(_count);
     BIND_FIELD(_lock);
     BIND_FIELD(_useBtn);
@@ -31,8 +27,7 @@ void SoulChangeCellUI::Initialize(const HeroData& data, int star) {
     _data = &data;
     _star = star;
     _portrait->Show(data, star);
-    _name->SetText(StringManager::GetString(data._id));
-    _type->SetText(HeroText::Role(data));
+    ShowNameAndRole(data);
     ResetData();
 }
 
@@ -40,12 +35,13 @@ void SoulChangeCellUI::ResetData() {
     const int remaining = HeroGrowth::Copies(*_data, _star) - _ui->GetPickedCount(*_data, _star);
     const bool locked = UserManager::GetUserHero(_data->_id)->_lock;
     const bool usable = !locked && remaining > 1;
-    _lv->SetText(HeroText::Level(HeroGrowth::Level(*_data)));
-    _power->SetText(HeroText::Power(*_data, _star));
+    ShowLevelAndPower(*_data, _star);
     _count->SetText(HeroText::Copies(remaining));
     _lock->SetActive(locked);
     _useBtn->SetInteractable(usable);
-    _btnTxt->SetText(StringManager::GetString(locked ? "soul_hold" : usable ? "soul_enable" : "soul_disable"));
+    _btnTxt->SetText(StringManager::GetString(locked   ? "soul_hold"
+                                              : usable ? "soul_enable"
+                                                       : "soul_disable"));
 }
 
 void SoulChangeCellUI::UseHero() {

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "platform/scene/Object.h"
+#include "screens/main/heroes/HeroRow.h"
 
 class Button;
-class HeroPortrait;
 class SoulChangeUI;
 class Text;
 struct HeroData;
 
 // A row of the soul exchange: the copies of one kind at one star that have not been picked yet.
-class SoulChangeCellUI : public Component {
+class SoulChangeCellUI : public HeroRow {
 public:
     void Bind(Binder& bind) override;
 
@@ -22,11 +21,6 @@ private:
     int _star = 1;
     SoulChangeUI* _ui = nullptr;
 
-    HeroPortrait* _portrait = nullptr;
-    Text* _name = nullptr;
-    Text* _lv = nullptr;
-    Text* _type = nullptr;
-    Text* _power = nullptr;
     Text* _count = nullptr;
     Object* _lock = nullptr;
     Button* _useBtn = nullptr;

@@ -6,6 +6,7 @@
 #include "core/popups/PopupManager.h"
 #include "platform/template/Binder.h"
 #include "platform/ui/widgets/Text.h"
+#include "screens/common/Rewards.h"
 #include "screens/main/heroes/HeroGrowth.h"
 #include "screens/main/heroes/evolution/SoulChangeCellUI.h"
 #include "screens/main/heroes/evolution/SoulTeamCell.h"
@@ -46,13 +47,12 @@ void SoulChangeUI::ChangeSort(int order) {
 
 void SoulChangeUI::ChangeSoul() {
     if (_team.empty()) return PopupManager::OKPopup("soul_charge_ui_empty");
-    for (const SelectHeroData& entry : _team) UserManager::RemoveUserHero(entry._data->_id, entry._star, entry._count);
+    for (const SelectHeroData& entry : _team)
+        UserManager::RemoveUserHero(entry._data->_id, entry._star, entry._count);
     UserManager::AddMoney(MONEY_TYPE::SOUL_STONE, _soul);
     if (_changeCallback) _changeCallback();
 
-    PopupManager::ClearReward();
-    PopupManager::AddReward(REWARD_LIST::DNA, _soul);
-    PopupManager::RewardPopup();
+    AnnounceReward(REWARD_LIST::DNA, _soul);
     Close();
 }
 
@@ -88,7 +88,8 @@ void SoulChangeUI::RemoveTeam(const HeroData& data, int star) {
 void SoulChangeUI::CalcurateSoul() {
     _soul = 0;
     for (const SelectHeroData& entry : _team) {
-        _soul = SaturatingAdd(_soul, SaturatingMultiply(HeroGrowth::SoulValue(*entry._data, entry._star), entry._count));
+        _soul = SaturatingAdd(
+            _soul, SaturatingMultiply(HeroGrowth::SoulValue(*entry._data, entry._star), entry._count));
     }
     _soulTxt->SetText(Util::IntToCommaString(_soul));
     _noPicks->SetActive(_team.empty());
