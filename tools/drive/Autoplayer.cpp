@@ -25,7 +25,7 @@ bool IsOnTop(std::string_view popup) {
 }
 
 bool HasHand(const WidgetReport& control) {
-    const Object* hand = control.widget->Owner().Find("Hand");
+    const Object* hand = control.widget->Owner().Parent()->Find("Hand");
     return hand && hand->IsActive();
 }
 
@@ -35,13 +35,17 @@ int64_t Price(const WidgetReport& control) {
     return ParseNumber<int64_t>(digits).value_or(std::numeric_limits<int64_t>::max());
 }
 
-// The two lowest heroes that can be merged.
-std::pair<const Hero*, const Hero*> FindTwins() {
-    std::vector<Hero*> heroes = ObjectManager::GetNormalHeroList();
-    std::ranges::stable_sort(heroes, {}, &Hero::GetLevel);
-    const auto twin = std::ranges::adjacent_find(heroes, {}, &Hero::GetLevel);
-    if (twin == heroes.end() || (*twin)->GetLevel() > HeroData::MAX_NORMAL_LEVEL) return {};
-    return {twin[0], twin[1]};
+// Two heroes that can be merged. Not always the same two, since one may be hidden behind another.
+std::pair<const Hero*, const Hero*> FindTwins(RandomStream& random) {
+    std::vector<std::pair<const Hero*, const Hero*>> twins;
+    for (const Hero* hero : ObjectManager::GetNormalHeroList()) {
+        if (hero->GetLevel() > HeroData::MAX_NORMAL_LEVEL) continue;
+        for (const Hero* other : ObjectManager::GetNormalHeroList()) {
+            if (other != hero && other->GetLevel() == hero->GetLevel()) twins.emplace_back(hero, other);
+        }
+    }
+    if (twins.empty()) return {};
+    return twins[random.Int(0, static_cast<int>(twins.size()))];
 }
 
 }  // namespace
@@ -74,7 +78,7 @@ void Autoplayer::GoHome() {
 void Autoplayer::TendField() {
     const bool hasRoom = ObjectManager::GetNormalHeroCount() < UserManager::GetMaxNormalSlot();
     if (hasRoom && UserManager::GetRefillCount() > 0) Tap("MainUI::CreateHero");
-    if (const auto [hero, twin] = FindTwins(); hero) _finger.DragHero(hero->Owner(), twin->Owner());
+    if (const auto [hero, twin] = FindTwins(_random); hero) _finger.DragHero(hero->Owner(), twin->Owner());
     _game.RunFor(REACTION_SECONDS);
 }
 

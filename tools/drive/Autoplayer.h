@@ -4,6 +4,7 @@
 
 #include "core/Enums.h"
 #include "drive/Finger.h"
+#include "platform/base/Random.h"
 
 namespace drive {
 
@@ -42,6 +43,7 @@ private:
 
     Game& _game;
     Finger& _finger;
+    RandomStream _random{1};
     double _nextErrands = 0;
     int _furthestStage = 0;
     double _lastAdvance = 0;
