@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 
 #include "app/Wiring.h"
 #include "content/ContentTest.h"
@@ -58,6 +59,53 @@ TEST_F(Content, EveryTextThatTheCodeNamesExists) {
         }
     }
     EXPECT_GT(found, 0);
+}
+
+// Every word of the code, the templates and the tables, in lower case.
+std::set<std::string> WordsInUse() {
+    std::set<std::string> words;
+    for (const char* folder : {"src", "assets"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            const std::string kind = entry.path().extension();
+            if (kind != ".cpp" && kind != ".h" && kind != ".xml") continue;
+            std::ifstream file(entry.path());
+            std::string word;
+            for (char letter; file.get(letter);) {
+                if (std::isalnum(static_cast<unsigned char>(letter)) || letter == '_') {
+                    word += static_cast<char>(std::tolower(letter));
+                } else if (!word.empty()) {
+                    words.insert(std::exchange(word, {}));
+                }
+            }
+        }
+    }
+    return words;
+}
+
+TEST_F(Content, EveryTextIsUsed) {
+    const std::set<std::string> words = WordsInUse();
+    // The code also puts keys together, from a "prefix_" or a "_suffix" and one or two names.
+    const auto isNames = [&](const std::string& names) {
+        for (size_t cut = names.find('_'); cut != names.npos; cut = names.find('_', cut + 1)) {
+            if (words.contains(names.substr(0, cut)) && words.contains(names.substr(cut + 1))) return true;
+        }
+        return words.contains(names);
+    };
+    const auto isUsed = [&](const std::string& key) {
+        for (size_t cut = key.find('_'); cut != key.npos; cut = key.find('_', cut + 1)) {
+            if (words.contains(key.substr(0, cut + 1)) && isNames(key.substr(cut + 1))) return true;
+            if (words.contains(key.substr(cut)) && isNames(key.substr(0, cut))) return true;
+        }
+        return words.contains(key);
+    };
+
+    std::ifstream english("assets/strings/en.txt");
+    ASSERT_TRUE(english);
+    for (std::string line; std::getline(english, line);) {
+        if (line.empty() || line.starts_with('#')) continue;
+        const std::string key = line.substr(0, line.find(' '));
+        EXPECT_TRUE(isUsed(key)) << "nothing shows " << key;
+    }
 }
 
 }  // namespace

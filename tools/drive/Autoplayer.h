@@ -16,6 +16,7 @@ public:
 
     // A second or two at the field, and whatever errand is due.
     void TakeTurn();
+    int Returns() const { return _returns; }
 
 private:
     void GoHome();

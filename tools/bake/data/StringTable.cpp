@@ -52,6 +52,9 @@ void CheckTranslation(std::string_view code, const Texts& translated, const Text
             Fail(code, entry.line, fmt::format("\"{}\" and its English differ in {}", id, mark));
         }
     }
+    for (const auto& [id, entry] : english) {
+        if (!translated.contains(id)) Fail(ENGLISH, entry.line, fmt::format("{}.txt lacks \"{}\"", code, id));
+    }
 }
 
 }  // namespace
@@ -63,7 +66,7 @@ std::string MakeStringTable(const StringSources& sources) {
         languages[code] = Parse(code, source);
     }
     const Texts& english = languages[ENGLISH];
-    for (const auto& [code, texts] : languages) CheckTranslation(code, texts, english);
+    for (const Language& language : LANGUAGES) CheckTranslation(language._code, languages[language._code], english);
 
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("strings");
@@ -71,9 +74,7 @@ std::string MakeStringTable(const StringSources& sources) {
         pugi::xml_node element = root.append_child("string");
         element.append_attribute("id") = id.c_str();
         for (const Language& language : LANGUAGES) {
-            const Texts& texts = languages[language._code];
-            const auto found = texts.find(id);
-            const Entry& entry = found == texts.end() ? original : found->second;
+            const Entry& entry = languages[language._code].at(id);
             element.append_attribute(std::string(language._code).c_str()) = entry.text.c_str();
         }
     }

@@ -1,0 +1,4 @@
+// Fontconfig keeps its patterns by offsets and not by pointers, so LeakSanitizer takes them for lost.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
