@@ -27,8 +27,8 @@ TEST_F(StringTable, TheGameReadsWhatIsBaked) {
 
 TEST_F(StringTable, AMistakeNamesItsFileAndLine) {
     const std::pair<bake::StringSources, const char*> cases[] = {
-        {{{"en", "a = 1\nb = 2\na = 3"}}, "en.txt:3: \"a\" is on line 1 already"},
-        {{{"en", "a = 1\njust words"}}, "en.txt:2: expected"},
+        {{{"en", "a = 1"}, {"fr", "a = 1\nb = 2\na = 3"}}, "fr.txt:3: \"a\" is on line 1 already"},
+        {{{"en", "a = 1"}, {"fr", "a = 1\njust words"}}, "fr.txt:2: expected"},
         {{{"en", "a = 1"}, {"fr", "b = 2"}}, "fr.txt:1: English has no \"b\""},
         {{{"en", "a = 1\nb = 2"}, {"fr", "a = 1"}}, "en.txt:2: fr.txt lacks \"b\""},
         {{{"en", "a = [a] of [b]"}, {"fr", "a = [a] sur"}}, "fr.txt:1: \"a\" and its English differ in [b]"},

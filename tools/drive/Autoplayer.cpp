@@ -55,7 +55,8 @@ void Autoplayer::TakeTurn() {
     TendField();
     GoHome();
     if (!UserManager::TutorialComplete()) FollowTutorial();
-    if (UserManager::GetCurrentTutorial() >= TUTORIAL_LIST::STAGE_CLEAR && _game.Seconds() >= _nextErrands) RunErrands();
+    if (UserManager::GetCurrentTutorial() >= TUTORIAL_LIST::STAGE_CLEAR && _game.Seconds() >= _nextErrands)
+        RunErrands();
     if (IsStuck() && UserManager::TutorialComplete() && UserManager::AvailableReset()) Return();
 }
 
@@ -98,6 +99,8 @@ void Autoplayer::FollowTutorial() {
 }
 
 void Autoplayer::RunErrands() {
+    const bool isCatchingUp = UserManager::GetStage() < UserManager::GetMaxStage(UserManager::GetStageType());
+    if (isCatchingUp && UserManager::GetDashCount() > 0 && Buy("MainUI::OnClickedDashStage")) _game.RunFor(3);
     ClaimRewards();
     VisitForge();
     FortifyBarrier();
