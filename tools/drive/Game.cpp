@@ -50,6 +50,8 @@ void Game::Boot() {
     if (std::exchange(_booted, true)) return;
     Scenes::Load("StartScene");
     Step();
+    // No device starts in Hindi, which shares its value with the unknown language: a player has to choose it.
+    if (Device::Facts().language == SystemLanguage::UNKNOWN) StringManager::SetLanguage(SystemLanguage::UNKNOWN);
 }
 
 void Game::Step(int frames) {
