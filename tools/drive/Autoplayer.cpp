@@ -81,6 +81,8 @@ void Autoplayer::TendField() {
     if (hasRoom && UserManager::GetRefillCount() > 0) Tap("MainUI::CreateHero");
     if (const auto [hero, twin] = FindTwins(_random); hero) _finger.DragHero(hero->Owner(), twin->Owner());
     _game.RunFor(REACTION_SECONDS);
+    // The merge of a golden hero asks first.
+    if (IsOnTop("UI/OkCancelUI")) Tap("OkCancelUI::OnClickOK");
 }
 
 void Autoplayer::FollowTutorial() {
