@@ -62,8 +62,9 @@ public:
         : _game(script.game), _finger(script.finger), _random(Random::Int(0, 1 << 30)) {}
 
     void Act() {
-        // The one thing that it must not do is leave.
-        if (IsOnTop("UI/ExitUI")) return Dismiss();
+        // The one thing that it must not do is leave. A caption on top would not shield the exit box.
+        if (std::ranges::count(PopupManager::GetOpenPopups(), "UI/ExitUI", &Object::TemplatePath) > 0)
+            return Dismiss();
 
         const int roll = _random.Int(0, 100);
         if (roll < 62) return PressAControl(roll < 2 ? _random.Float(0.5f, 2) : 0);
