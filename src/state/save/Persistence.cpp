@@ -2,9 +2,9 @@
 
 #include "core/popups/PopupManager.h"
 #include "core/text/StringManager.h"
+#include "platform/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
-#include "platform/Engine.h"
 #include "state/StateHooks.h"
 #include "state/player/PlayerState.h"
 #include "state/player/Rules.h"
@@ -99,6 +99,7 @@ void UserManager::Load(InitCallback callback) {
     if (Peek<bool>(staging._saveDic, "unregister")) return apply();
 
     const SaveSections local = SaveFile::Read();
+    if (local.empty()) SaveFile::SetAside();
     Stage(local);
     ServerManager::LoadSaveTimeData([local, apply](int64_t serverTime) {
         const auto localTime = Peek<int64_t>(local, "saveTime");
@@ -184,7 +185,9 @@ void UserManager::Clear() {
     ResetState();
 }
 
-void UserManager::SetSaveDic(const std::string& key, std::string value) { staging._saveDic[key] = std::move(value); }
+void UserManager::SetSaveDic(const std::string& key, std::string value) {
+    staging._saveDic[key] = std::move(value);
+}
 
 SaveSections UserManager::GetSections() {
     SaveSections sections = SectionsWithoutPlay();

@@ -1,6 +1,8 @@
 #include "state/save/SaveFile.h"
 
 #include "core/Util.h"
+#include "platform/base/Log.h"
+#include "platform/services/FileSystem.h"
 #include "state/save/Section.h"
 
 SaveSections SaveFile::Read() {
@@ -20,4 +22,11 @@ bool SaveFile::Write(const SaveSections& sections) {
         if (sections.contains(name)) file.Field(name, sections.at(name));
     }
     return Util::WriteStringToFile(file.Text(), NAME);
+}
+
+void SaveFile::SetAside() {
+    FileSystem& files = FileSystem::Get();
+    const std::string path = Util::PathForDocumentsFile(NAME);
+    if (files.Exists(path) && files.Rename(path, path + ".damaged"))
+        Log::Error("{} could not be read, and is set aside", path);
 }

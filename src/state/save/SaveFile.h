@@ -20,4 +20,6 @@ public:
     static SaveSections Read();
     // Replaces the file. False when that failed; the old file is then still whole.
     static bool Write(const SaveSections& sections);
+    // Keeps a file that cannot be read from being saved over: someone may yet rescue it.
+    static void SetAside();
 };

@@ -109,4 +109,12 @@ TEST_F(MutatedSave, WithADamagedFile) {
     }
 }
 
+TEST_F(MutatedSave, AFileThatCannotBeReadIsKept) {
+    SaveToBackend();
+    Util::WriteEncryToFile("all that is left", User::SAVE_FILE);
+    ASSERT_TRUE(StartGame());
+    User::Save();
+    EXPECT_EQ(Util::ReadEncryFromFile(std::string(User::SAVE_FILE) + ".damaged"), "all that is left");
+}
+
 }  // namespace
