@@ -70,7 +70,9 @@ public:
     // Works out the buffs anew from the collection and the energy drinks.
     static void SetBuffValue();
     // In percent: all that heroes of an element get, and the drinks' share of it.
-    static float GetBuffValue(ATTRIBUTE_TYPE attribute, UPGRADE_TYPE type) { return _buffDic[attribute][type]; }
+    static float GetBuffValue(ATTRIBUTE_TYPE attribute, UPGRADE_TYPE type) {
+        return _buffDic[attribute][type];
+    }
     static float GetEnergyDrinkBuff(ATTRIBUTE_TYPE attribute, UPGRADE_TYPE type) {
         return _energyBuffDic[attribute][type];
     }

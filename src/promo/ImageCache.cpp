@@ -8,12 +8,17 @@
 namespace KT {
 namespace {
 
-std::string Folder() { return Device::Facts().persistentDataFolder + "/promotion"; }
+std::string Folder() {
+    return Device::Facts().persistentDataFolder + "/promotion";
+}
 
 bool IsPlainName(std::string_view name) {
     constexpr size_t LONGEST_NAME = 200;
-    const auto isPlain = [](unsigned char c) { return (c < 0x80 && std::isalnum(c)) || c == '.' || c == '_' || c == '-'; };
-    return !name.empty() && name.size() <= LONGEST_NAME && name.front() != '.' && std::ranges::all_of(name, isPlain);
+    const auto isPlain = [](unsigned char c) {
+        return (c < 0x80 && std::isalnum(c)) || c == '.' || c == '_' || c == '-';
+    };
+    return !name.empty() && name.size() <= LONGEST_NAME && name.front() != '.' &&
+           std::ranges::all_of(name, isPlain);
 }
 
 }  // namespace

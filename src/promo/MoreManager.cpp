@@ -30,7 +30,9 @@ void MoreManager::Init() {
                 getNationalCode(), host.empty() ? "" : "https://" + host + LIST_PATH, false);
 }
 
-std::string MoreManager::getNationalCode() { return ToUpper(Util::GetCountryCode()); }
+std::string MoreManager::getNationalCode() {
+    return ToUpper(Util::GetCountryCode());
+}
 
 void MoreManager::checkInstalledPackage() {
     for (std::string& package : Device::Get().InstalledApplications()) {
@@ -38,14 +40,17 @@ void MoreManager::checkInstalledPackage() {
     }
 }
 
-void MoreManager::setPackagename(std::string p_strPackage) { m_strInstallList.push_back(std::move(p_strPackage)); }
+void MoreManager::setPackagename(std::string p_strPackage) {
+    m_strInstallList.push_back(std::move(p_strPackage));
+}
 
 void MoreManager::NativeInstallPackage(std::string package) {
     if (!package.empty()) setPackagename(std::move(package));
 }
 
-void MoreManager::connect_cdn(VANT_OS p_nOs, VANT_IMGTYPE p_nImgType, VANT_SCREEN p_nScreen, std::string p_strInfo,
-                              std::string p_strCountry, const std::string& p_strConnectUrl, bool p_bPushStart) {
+void MoreManager::connect_cdn(VANT_OS p_nOs, VANT_IMGTYPE p_nImgType, VANT_SCREEN p_nScreen,
+                              std::string p_strInfo, std::string p_strCountry,
+                              const std::string& p_strConnectUrl, bool p_bPushStart) {
     m_bDownloadDone = false;
     m_bFirstIconCall = true;
     m_bPushStart = p_bPushStart;
@@ -73,8 +78,8 @@ void MoreManager::NativeMoreSet(std::string_view data) {
 
     connect_cdn(fields[0] == "AOS_PACKAGE" ? VANT_OS::_aos : VANT_OS::_ios,
                 fields[1] == "png" ? VANT_IMGTYPE::_png : VANT_IMGTYPE::_webp,
-                *layout != 0 ? VANT_SCREEN::_col : VANT_SCREEN::_row, std::string(fields[3]), std::string(fields[2]),
-                std::string(fields[4]), *pushStart == 1);
+                *layout != 0 ? VANT_SCREEN::_col : VANT_SCREEN::_row, std::string(fields[3]),
+                std::string(fields[2]), std::string(fields[4]), *pushStart == 1);
 }
 
 void MoreManager::TakeList(const PromotionList& list) {
@@ -145,7 +150,8 @@ bool MoreManager::isMoreViewOk() {
     return !m_bPushStart && m_bDownloadDone && m_nViewRate >= Random::Int(1, 101);
 }
 
-void MoreManager::getIconlist(std::array<IconInfo, ICON_COUNT>& p_IconInfo, MoreEtcImgInfo& p_moreEtcInfo) const {
+void MoreManager::getIconlist(std::array<IconInfo, ICON_COUNT>& p_IconInfo,
+                              MoreEtcImgInfo& p_moreEtcInfo) const {
     if (!m_bDownloadDone) return;
     p_moreEtcInfo = {g_etcInfo[0].strfile, g_etcInfo[1].strfile, g_etcInfo[2].strfile,
                      g_etcInfo[3].strfile, g_etcInfo[4].strfile, g_etcInfo[5].strfile};

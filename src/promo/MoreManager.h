@@ -27,7 +27,8 @@ public:
     };
 
     struct MoreEtcImgInfo {
-        std::string strBackgroundfile, strGotitfile, strBtnbackfile, strMorebtnfile, strStartbtnfile, strXbtnfile;
+        std::string strBackgroundfile, strGotitfile, strBtnbackfile, strMorebtnfile, strStartbtnfile,
+            strXbtnfile;
     };
 
     static MoreManager& Instance();

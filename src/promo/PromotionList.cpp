@@ -18,11 +18,13 @@ std::optional<std::string> TextOf(const Json& object, const char* key) {
     return found->is_string() ? std::optional(found->get<std::string>()) : std::nullopt;
 }
 
-bool IsActive(std::string_view list) { return !list.empty() && list != "empty" && list != "all"; }
+bool IsActive(std::string_view list) {
+    return !list.empty() && list != "empty" && list != "all";
+}
 
 bool NamesCountry(std::string_view list, std::string_view country) {
-    return std::ranges::any_of(Split(list, '|'),
-                               [&](std::string_view entry) { return entry.substr(0, 2) == country.substr(0, 2); });
+    return std::ranges::any_of(
+        Split(list, '|'), [&](std::string_view entry) { return entry.substr(0, 2) == country.substr(0, 2); });
 }
 
 bool IsMeantFor(std::string_view country, std::string_view allowed, std::string_view denied) {
@@ -68,7 +70,8 @@ PromotionList PromotionList::Read(std::string_view json, const Reader& reader) {
     if (!list.rate) return list;
 
     const char* const background = reader.screen == VANT_SCREEN::_col ? "BG_IMG_URL_COL" : "BG_IMG_URL_ROW";
-    for (const char* key : {background, "GOTIT_IMG_URL", "ICONBACK_IMG_URL", "MORE_IMG_URL", "START_IMG_URL", "X_IMG_URL"}) {
+    for (const char* key :
+         {background, "GOTIT_IMG_URL", "ICONBACK_IMG_URL", "MORE_IMG_URL", "START_IMG_URL", "X_IMG_URL"}) {
         std::string url = TextOf(document, key).value_or("");
         if (url.empty()) return list;
         list.frameUrls.push_back(std::move(url));

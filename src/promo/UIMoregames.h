@@ -27,8 +27,8 @@ private:
     Image* _imgGotIt = nullptr;
 };
 
-// The panel of the maker's other games, drawn wholly from downloaded pictures. It is no popup: the scenes give
-// it the back key before the popup stack sees it.
+// The panel of the maker's other games, drawn wholly from downloaded pictures. It is no popup: the scenes
+// give it the back key before the popup stack sees it.
 class UIMoregames : public Component {
 public:
     static inline bool _isEnable = false;

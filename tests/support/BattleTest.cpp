@@ -86,7 +86,13 @@ BattleTest::BattleTest() {
 }
 
 WeaponData BattleTest::Weapon(WEAPON_TYPE type) {
-    return {._id = "test", ._type = type, ._speed = 90, ._range = 20, ._bulletCount = 100, ._reload = 1, ._slow = 1};
+    return {._id = "test",
+            ._type = type,
+            ._speed = 90,
+            ._range = 20,
+            ._bulletCount = 100,
+            ._reload = 1,
+            ._slow = 1};
 }
 
 Hero& BattleTest::Gunner(const WeaponData& weapon, Vec3 at, int star, std::string_view model) {
@@ -120,7 +126,8 @@ Zombie& BattleTest::Dummy(Vec3 at) {
 }
 
 BarrierControl& BattleTest::BuildLine() {
-    BarrierControl& line = *ResourceManager::Load<BarrierControl>("Object/BarrierControl", nullptr, {0, 0, 6});
+    BarrierControl& line =
+        *ResourceManager::Load<BarrierControl>("Object/BarrierControl", nullptr, {0, 0, 6});
     line.InitBarrier();
     line.ResetBarrier();
     return line;

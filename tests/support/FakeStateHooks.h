@@ -26,7 +26,9 @@ public:
     void ReleaseFieldHeroes() override { heroes.clear(); }
     void RestoreHero(const FieldHero& hero) override { heroes.push_back(hero); }
     void DropNewHero(const std::string& id) override { Create(DataManager::GetHeroData(id), {}); }
-    void CreateNormalHero(int level, Vec3 position) override { Create(DataManager::GetNormalHeroData(level), position); }
+    void CreateNormalHero(int level, Vec3 position) override {
+        Create(DataManager::GetNormalHeroData(level), position);
+    }
 
 private:
     void Create(const HeroData* kind, Vec3 position) {

@@ -10,7 +10,8 @@ ScriptedBackend::ScriptedBackend(const std::filesystem::path& databaseFile)
       _real(backend::InProcessTransport(databaseFile)) {}
 
 void ScriptedBackend::Refuse(const std::string& operation, BACKEND_ERROR error) {
-    _answers[operation].push_back(fmt::format(R"({{"error":{},"report":"scripted"}})", static_cast<int>(error)));
+    _answers[operation].push_back(
+        fmt::format(R"({{"error":{},"report":"scripted"}})", static_cast<int>(error)));
 }
 
 void ScriptedBackend::Answer(const std::string& operation, const std::string& resultJson) {

@@ -37,7 +37,8 @@ public:
 
     void Start(std::function<void()> done) override { done(); }
 
-    std::shared_ptr<RewardedAd> CreateRewarded(const std::string& unitId, RewardedAd::Events events) override {
+    std::shared_ptr<RewardedAd> CreateRewarded(const std::string& unitId,
+                                               RewardedAd::Events events) override {
         videos[unitId] = std::make_shared<Video>();
         videos[unitId]->events = std::move(events);
         return videos[unitId];

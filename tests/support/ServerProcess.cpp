@@ -18,7 +18,8 @@ void ServerProcess::Start() {
     if (_process == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);  // A test that crashes leaves no server behind.
         dup2(output[1], STDOUT_FILENO);
-        execl(program.c_str(), program.c_str(), "--db", _database.c_str(), "--listen", address.c_str(), nullptr);
+        execl(program.c_str(), program.c_str(), "--db", _database.c_str(), "--listen", address.c_str(),
+              nullptr);
         _exit(1);
     }
     close(output[1]);

@@ -34,7 +34,8 @@ std::string Render(const Source& source) {
 
     gboolean hasViewBox = FALSE;
     RsvgRectangle viewBox{};
-    rsvg_handle_get_intrinsic_dimensions(drawing.get(), nullptr, nullptr, nullptr, nullptr, &hasViewBox, &viewBox);
+    rsvg_handle_get_intrinsic_dimensions(drawing.get(), nullptr, nullptr, nullptr, nullptr, &hasViewBox,
+                                         &viewBox);
     if (!hasViewBox) Fail(source, "the picture needs a viewBox, which gives its size");
 
     const RsvgRectangle area{0, 0, std::round(viewBox.width * Texture::BAKED_DENSITY),
@@ -42,7 +43,8 @@ std::string Render(const Source& source) {
     const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(area.width), int(area.height)),
                           cairo_surface_destroy);
     const Canvas canvas(cairo_create(surface.get()), cairo_destroy);
-    if (!rsvg_handle_render_document(drawing.get(), canvas.get(), &area, &error)) Fail(source, error->message);
+    if (!rsvg_handle_render_document(drawing.get(), canvas.get(), &area, &error))
+        Fail(source, error->message);
     return EncodePng(surface.get());
 }
 

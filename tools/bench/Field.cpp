@@ -71,7 +71,8 @@ void MeasureSimulation() {
     const Fight busy = std::ranges::min(busyTries, {}, &Fight::cost);
     const Fight fourfold = std::ranges::min(fourfoldTries, {}, &Fight::cost);
     Report({"busy field, not drawn: speed to real time", 1 / busy.cost, "x", AT_LEAST, 100, busy.Describe()});
-    Report({"busy field, not drawn: four times the units", fourfold.cost / busy.cost, "x", AT_MOST, 6, fourfold.Describe()});
+    Report({"busy field, not drawn: four times the units", fourfold.cost / busy.cost, "x", AT_MOST, 6,
+            fourfold.Describe()});
 }
 
 void MeasureFrames() {

@@ -9,7 +9,8 @@
 namespace drive {
 
 // A simple player, for measuring the game's pace. It may look at the game's state, as a player looks at the
-// screen, but it acts through the finger alone. It watches no adverts and buys nothing that is priced in money.
+// screen, but it acts through the finger alone. It watches no adverts and buys nothing that is priced in
+// money.
 class Autoplayer {
 public:
     Autoplayer(Game& game, Finger& finger) : _game(game), _finger(finger) {}
@@ -37,7 +38,8 @@ private:
 
     bool Tap(std::string_view handler, std::optional<int> number = {});
     bool Open(std::string_view menuEntry);
-    // Taps, and answers the box that may follow. False when the tap failed or was refused for want of something.
+    // Taps, and answers the box that may follow. False when the tap failed or was refused for want of
+    // something.
     bool Buy(std::string_view handler, std::optional<int> number = {});
     // The control that the tutorial's hand points at; without a hand, the cheapest of the first few.
     std::optional<int> Choose(std::string_view handler, size_t among);

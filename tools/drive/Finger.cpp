@@ -22,7 +22,8 @@ bool Matches(std::string_view bound, std::string_view wanted) {
 std::vector<WidgetReport> Finger::Controls(std::string_view handler) {
     std::vector<WidgetReport> controls = UiInspector::ShownWidgets();
     std::erase_if(controls, [&](const WidgetReport& report) {
-        return std::ranges::none_of(report.handlers, [&](const std::string& bound) { return Matches(bound, handler); });
+        return std::ranges::none_of(report.handlers,
+                                    [&](const std::string& bound) { return Matches(bound, handler); });
     });
     return controls;
 }

@@ -51,7 +51,8 @@ void Game::Boot() {
     Scenes::Load("StartScene");
     Step();
     // No device starts in Hindi, which shares its value with the unknown language: a player has to choose it.
-    if (Device::Facts().language == SystemLanguage::UNKNOWN) StringManager::SetLanguage(SystemLanguage::UNKNOWN);
+    if (Device::Facts().language == SystemLanguage::UNKNOWN)
+        StringManager::SetLanguage(SystemLanguage::UNKNOWN);
 }
 
 void Game::Step(int frames) {

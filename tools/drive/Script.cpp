@@ -17,7 +17,9 @@ std::string_view Arguments::Word() {
     return word;
 }
 
-bool Script::Register(std::string_view name, Command command) { return Commands().emplace(name, command).second; }
+bool Script::Register(std::string_view name, Command command) {
+    return Commands().emplace(name, command).second;
+}
 
 void Script::Run(std::string_view line) {
     Arguments arguments(line);

@@ -3,9 +3,9 @@
 #include "app/hooks/Hooks.h"
 #include "battle/ObjectManager.h"
 #include "battle/PlayManager.h"
+#include "battle/stage/PlayScene.h"
 #include "core/resources/ResourceManager.h"
 #include "promo/UIMoregames.h"
-#include "battle/stage/PlayScene.h"
 #include "screens/main/hud/MainUI.h"
 #include "screens/main/start/AcceptUI.h"
 #include "screens/main/start/StartUI.h"
@@ -35,12 +35,12 @@ public:
     bool IsFieldInView() override { return PlayScene::IsFieldStanding() && PlayScene::IsCameraEnable(); }
 
     void StartAutoPlay() override {
- if (MainUI* main = PlayScene::GetMainUI()) main->OnClickedAutoUI(true);
-}
+        if (MainUI* main = PlayScene::GetMainUI()) main->OnClickedAutoUI(true);
+    }
 
     void StartFastMode() override {
- if (MainUI* main = PlayScene::GetMainUI()) main->OnClickedFastUI(true);
-}
+        if (MainUI* main = PlayScene::GetMainUI()) main->OnClickedFastUI(true);
+    }
 
     void ShowMoreGames() override { KT::UIMoregames::Offer(); }
     bool CloseMoreGames() override {

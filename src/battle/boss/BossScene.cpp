@@ -31,7 +31,8 @@ void LineUpTeam() {
     const std::vector<SelectHeroData>& team = UserManager::GetBossTeam();
     float x = HERO_SPACING * (1 - static_cast<float>(team.size())) / 2;
     for (const SelectHeroData& member : team) {
-        ObjectManager::CreateHero(member._data->_id, member._star, {x, 0, Random::Float(-ROW_DEPTH, ROW_DEPTH)});
+        ObjectManager::CreateHero(member._data->_id, member._star,
+                                  {x, 0, Random::Float(-ROW_DEPTH, ROW_DEPTH)});
         x += HERO_SPACING;
     }
 }
@@ -58,7 +59,8 @@ void BossScene::OnShow() {
 void BossScene::Start() {
     if (_instance != this) return;
     PopupManager::ResetAll();
-    _map = ResourceManager::Load("Object/Map/map_" + LowerEnumName(PlayManager::GetBossAttribute()), &Owner());
+    _map =
+        ResourceManager::Load("Object/Map/map_" + LowerEnumName(PlayManager::GetBossAttribute()), &Owner());
     LineUpTeam();
     ObjectManager::CreateBoss("daily_zombie");
     ObjectManager::CreateZombie(PlayManager::GetBossLevel());
@@ -85,8 +87,8 @@ void BossScene::OnClickedGiveUp() {
 void BossScene::EndBossPlay(bool success) {
     if (std::exchange(_load, true)) return;
     const bool bossIsFalling = _bossZombie && !_bossZombie->IsLive();
-    BattleHooks::Get().ShowBossResult(DataManager::GetBossData(PlayManager::GetBossLevel()), success || bossIsFalling,
-                                      [] { Scenes::Load("PlayScene"); });
+    BattleHooks::Get().ShowBossResult(DataManager::GetBossData(PlayManager::GetBossLevel()),
+                                      success || bossIsFalling, [] { Scenes::Load("PlayScene"); });
     PlayManager::SetStageStart(false);
 }
 

@@ -178,7 +178,8 @@ void BossZombie::Advance() {
     using enum BOSS_PARTTERN;
     if (_currentAction != MOVE && _currentAction != MELEE_MOVE) return;
     const bool toThrow = _currentAction == MOVE;
-    if (Approach(RangeOf(toThrow ? _weapon : _melee)) && SqrDistance(Position(), _targetPos) < ARRIVED_SQR_DISTANCE) {
+    if (Approach(RangeOf(toThrow ? _weapon : _melee)) &&
+        SqrDistance(Position(), _targetPos) < ARRIVED_SQR_DISTANCE) {
         SetStatus(toThrow ? THROW : MELEE_ATTACK);
     }
 }
@@ -191,7 +192,8 @@ bool BossZombie::NearTarget() const {
 // The events of its clips
 
 void BossZombie::OnLandingStart() {
-    if (_currentAction == BOSS_PARTTERN::THROW) Effects::Show("bullet_zombie_daily_relode", Position(), DIGGING_SECONDS);
+    if (_currentAction == BOSS_PARTTERN::THROW)
+        Effects::Show("bullet_zombie_daily_relode", Position(), DIGGING_SECONDS);
 }
 
 void BossZombie::AttackProcess() {
@@ -237,7 +239,9 @@ void BossZombie::AttackEnd() {
 void BossZombie::Throw() {
     const Object* shootPoint = FindInBody("ShootPoint");
     if (!shootPoint || !_weapon) return;
-    const Vec3 line = GetTarget() ? _targetPos : Gunnery::PointAhead(Position(), Gunnery::Heading(Owner()), _weapon->_range);
+    const Vec3 line = GetTarget()
+                          ? _targetPos
+                          : Gunnery::PointAhead(Position(), Gunnery::Heading(Owner()), _weapon->_range);
     const Vec3 aim{FIRST_THROW_X + THROW_SPACING * static_cast<float>(_throwCount), 0, line.z};
     Bullet::Take(Bullet::SHOT, shootPoint->Position())
         .Initialize(this, *_weapon, nullptr, aim, Stat(STATS::POWER), _weapon->_bombRange);
@@ -265,7 +269,8 @@ void BossZombie::ShotGunAttack() {
     if (!fan || !_weapon) return;
     for (const float degrees : {-10.0f, -5.0f, 0.0f, 5.0f, 10.0f}) {
         const Vec3 aim = Gunnery::PointAhead(Position(), Gunnery::Heading(Owner()), fan->_range, degrees);
-        Bullet::Take(Bullet::SHOT, Position()).Initialize(this, *_weapon, nullptr, aim, Stat(STATS::POWER), 0);
+        Bullet::Take(Bullet::SHOT, Position())
+            .Initialize(this, *_weapon, nullptr, aim, Stat(STATS::POWER), 0);
     }
 }
 

@@ -34,7 +34,8 @@ private:
     void Enter(BOSS_PARTTERN action);
     void Walk();
     void StandAndAttack(bool throwing);
-    // Heads for the point at that reach from its target. With no hero to go for it keeps its way, and is false.
+    // Heads for the point at that reach from its target. With no hero to go for it keeps its way, and is
+    // false.
     bool Approach(float reach);
     void Advance();
     bool NearTarget() const;

@@ -7,8 +7,8 @@
 class Obstacle;
 struct BarrierData;
 
-// One segment of the defence line. It takes the zombies' blows and bars their way until it falls; the freezing
-// and tesla kinds also chill or shock whoever is near, fallen or not.
+// One segment of the defence line. It takes the zombies' blows and bars their way until it falls; the
+// freezing and tesla kinds also chill or shock whoever is near, fallen or not.
 class Barrier : public Component {
 public:
     // What a kind of barrier has at a level; the barrier screen shows the same numbers.

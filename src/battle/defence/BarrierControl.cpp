@@ -55,7 +55,8 @@ void BarrierControl::DeleteBarrier() {
 
 void BarrierControl::CreateAddOn(int index) {
     const auto slot = static_cast<size_t>(index);
-    if (slot >= ADD_ON_SLOTS || !UserManager::IsAddOnOpen(index) || !CarriesTurrets(UserManager::GetBarrierType())) {
+    if (slot >= ADD_ON_SLOTS || !UserManager::IsAddOnOpen(index) ||
+        !CarriesTurrets(UserManager::GetBarrierType())) {
         return;
     }
     _addOnBody[slot].Load("Object/", "AutoTurret", *_addOn[slot]);

@@ -6,7 +6,8 @@
 
 class Object;
 
-// The battle's sights and sounds, by the short names that the tables use. An empty or unknown name is skipped.
+// The battle's sights and sounds, by the short names that the tables use. An empty or unknown name is
+// skipped.
 class Effects {
 public:
     static constexpr float USUAL_SECONDS = 3;

@@ -55,7 +55,8 @@ void PlayManager::TouchMove(Vec2 pos) {
     if (!hit) return;
     Hero& hero = *_selectHero.Get();
     hero.SetMoveOrigin(false);
-    hero.Owner().SetPosition(Lerp(hero.Position(), {hit->point.x, 0, hit->point.z - BELOW_FINGER}, FOLLOW_SHARE));
+    hero.Owner().SetPosition(
+        Lerp(hero.Position(), {hit->point.x, 0, hit->point.z - BELOW_FINGER}, FOLLOW_SHARE));
 }
 
 void PlayManager::TouchUp() {

@@ -157,7 +157,8 @@ float PlayManager::HeroIgnoreDefence(const HeroData* data, int) {
 int PlayManager::HeroAPower(const HeroData* data, int star) {
     // A weapon that holds its victims still counts half as much again.
     const float slow = data->_weapon ? data->_weapon->_slow : 1;
-    return Saturate((HeroDPS(data, star) + HeroHp(data, star) + HeroDefence(data, star)) * (1.5f - 0.5f * slow));
+    return Saturate((HeroDPS(data, star) + HeroHp(data, star) + HeroDefence(data, star)) *
+                    (1.5f - 0.5f * slow));
 }
 
 int PlayManager::LevelCoin(const HeroData* data) {

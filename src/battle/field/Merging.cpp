@@ -23,11 +23,11 @@ constexpr int SKIP_BELOW_LEVEL = 5;
 constexpr std::array GRADES = {RARE_TYPE::RARE, RARE_TYPE::HERO, RARE_TYPE::LEGEND};
 
 // By the level of the merged heroes, from 1.
-constexpr std::array TUTORIAL_STEPS = {
-    TUTORIAL_LIST::LEVEL_1_MERGE, TUTORIAL_LIST::LEVEL_2_MERGE, TUTORIAL_LIST::LEVEL_3_MERGE,
-    TUTORIAL_LIST::LEVEL_4_MERGE, TUTORIAL_LIST::LEVEL_5_MERGE, TUTORIAL_LIST::LEVEL_6_MERGE,
-    TUTORIAL_LIST::LEVEL_7_MERGE, TUTORIAL_LIST::LEVEL_8_MERGE, TUTORIAL_LIST::LEVEL_9_MERGE,
-    TUTORIAL_LIST::LEVEL_10_MERGE};
+constexpr std::array TUTORIAL_STEPS = {TUTORIAL_LIST::LEVEL_1_MERGE, TUTORIAL_LIST::LEVEL_2_MERGE,
+                                       TUTORIAL_LIST::LEVEL_3_MERGE, TUTORIAL_LIST::LEVEL_4_MERGE,
+                                       TUTORIAL_LIST::LEVEL_5_MERGE, TUTORIAL_LIST::LEVEL_6_MERGE,
+                                       TUTORIAL_LIST::LEVEL_7_MERGE, TUTORIAL_LIST::LEVEL_8_MERGE,
+                                       TUTORIAL_LIST::LEVEL_9_MERGE, TUTORIAL_LIST::LEVEL_10_MERGE};
 
 // The player's finger, several passes of auto play and an open question can all have their eye on one hero.
 bool CanMerge(const Handle<Hero>& first, const Handle<Hero>& second) {

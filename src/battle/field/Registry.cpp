@@ -76,7 +76,8 @@ void ObjectManager::ReleaseProjectiles() {
 }
 
 Zombie* ObjectManager::GetNearZombie(const Hero& hero) {
-    return FindNearest(_zombieList, hero.Position(), hero.GetWeaponRange() * hero.GetWeaponRange(), IsStanding);
+    return FindNearest(_zombieList, hero.Position(), hero.GetWeaponRange() * hero.GetWeaponRange(),
+                       IsStanding);
 }
 
 Zombie* ObjectManager::GetNearZombie(Vec3 pos) {

@@ -20,7 +20,8 @@ constexpr int MISSES_PER_STEP = 50;
 
 Hero* Spawn(const HeroData* data, int star, Vec3 pos) {
     if (!data) return nullptr;
-    Hero* hero = ResourceManager::Load<Hero>(data->IsSpecial() ? "Object/SpecialHero" : "Object/Hero", nullptr, pos);
+    Hero* hero =
+        ResourceManager::Load<Hero>(data->IsSpecial() ? "Object/SpecialHero" : "Object/Hero", nullptr, pos);
     if (hero) hero->Initialize(data, star);
     return hero;
 }

@@ -64,7 +64,8 @@ void Bullet::Initialize(Unit* owner, const WeaponData& weapon, Unit* target, Vec
     Launch(Payload(owner, weapon, power), target, targetPos, damageDistance, targetBarrier);
 }
 
-void Bullet::Launch(Payload payload, Unit* target, Vec3 targetPos, float damageDistance, Barrier* targetBarrier) {
+void Bullet::Launch(Payload payload, Unit* target, Vec3 targetPos, float damageDistance,
+                    Barrier* targetBarrier) {
     _payload = std::move(payload);
     const WeaponData& weapon = *_payload.weapon;
     const bool byZombie = _payload.team == UNIT_TEAM::ZOMBIE;
@@ -121,7 +122,8 @@ void Bullet::Fly() {
     Vec3 to = MoveTowards(from, _targetPos, _speed * Time::Delta());
     if (_totalDistance > 0) {
         const float t = 1 - (_targetPos - from).Flat().Length() / _totalDistance;
-        to.y = std::sin(PI * t) * (ARC_HEIGHT * _totalDistance) + _startPos.y + t * (_targetPos.y - _startPos.y);
+        to.y =
+            std::sin(PI * t) * (ARC_HEIGHT * _totalDistance) + _startPos.y + t * (_targetPos.y - _startPos.y);
     }
     // A straight shot has faced its way since its launch.
     if (_totalDistance > 0 || Type() == CHAIN) Owner().LookAt(to);
@@ -136,7 +138,8 @@ void Bullet::LateUpdate() {
 
 void Bullet::Arrive() {
     if (BurstsOnTouch(Type()) || Type() == DROP) return DamageRange();
-    if (Barrier* barrier = _targetBarrier.GetShown(); barrier && !Pierces(Type())) barrier->Damage(_payload.power);
+    if (Barrier* barrier = _targetBarrier.GetShown(); barrier && !Pierces(Type()))
+        barrier->Damage(_payload.power);
     if (_reflex <= 0 || !_target) Release();
 }
 
@@ -165,8 +168,8 @@ void Bullet::Touch(const Collider& other, Vec3 at) {
 void Bullet::Bounce(Unit& from) {
     _damagedList.emplace_back(&from);
     const float range = _payload.weapon->_range;
-    Zombie* next =
-        FindNearest(ObjectManager::GetZombieList(), Owner().Position(), range * range, [this](const Zombie& zombie) {
+    Zombie* next = FindNearest(
+        ObjectManager::GetZombieList(), Owner().Position(), range * range, [this](const Zombie& zombie) {
             return zombie.IsLive() && !IsListed(_chasedList, zombie) && !IsListed(_damagedList, zombie);
         });
     _reflex = next ? _reflex - 1 : 0;
@@ -177,7 +180,8 @@ void Bullet::DamageRange() {
     const Vec3 center = Owner().Position();
     if (_damageDistance > 0) {
         if (_targetBarrier) {
-            for (const Collider* collider : Physics::OverlapSphere(center, _damageDistance, MaskOf(Layer::DEFAULT))) {
+            for (const Collider* collider :
+                 Physics::OverlapSphere(center, _damageDistance, MaskOf(Layer::DEFAULT))) {
                 if (auto* barrier = collider->Owner().Get<Barrier>()) barrier->Damage(_payload.power);
             }
         }

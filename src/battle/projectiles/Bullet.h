@@ -11,8 +11,8 @@ class Collider;
 class Trigger;
 
 // All damage from afar travels as one of these, straight or in an arc. Its weapon's type says what it does:
-// it stops in the first enemy, pierces them all, leaps from one to the next, bursts, or drops bombs on its way.
-// It returns itself to its pool.
+// it stops in the first enemy, pierces them all, leaps from one to the next, bursts, or drops bombs on its
+// way. It returns itself to its pool.
 class Bullet : public Component {
 public:
     // The two templates.

@@ -23,8 +23,8 @@ Unit* Payload::FindEnemy(const Object& object) const {
 void Payload::Deliver(Unit& unit, float extraDotSeconds) const {
     if (!unit.IsLive()) return;
     if (IsOverTime()) {
-        unit.AddDotDamage(
-            {owner, power, weapon->_slow, weapon->_dotTime + extraDotSeconds, weapon->_damage, weapon->_dotSound});
+        unit.AddDotDamage({owner, power, weapon->_slow, weapon->_dotTime + extraDotSeconds, weapon->_damage,
+                           weapon->_dotSound});
     } else {
         Effects::Show(weapon->_damage, unit.Position() + Unit::CHEST);
         unit.Damage(owner.Get(), power, false);

@@ -65,7 +65,8 @@ Sequence PlayScene::Dash() {
     Bombardment bombardment;
     int stage = UserManager::GetStage();
     const int reach = Saturate(UserManager::GetForgeValue(FORGE_TYPE::DASH_STAGE));
-    const int goal = std::min(SaturatingAdd(stage, reach), UserManager::GetMaxStage(UserManager::GetStageType()));
+    const int goal =
+        std::min(SaturatingAdd(stage, reach), UserManager::GetMaxStage(UserManager::GetStageType()));
     int coin = 0;
     int flask = 0;
     _dashPanel = ResourceManager::Load("UI/StageDashUI", &Owner());

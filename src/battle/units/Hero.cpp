@@ -176,7 +176,8 @@ void Hero::Update() {
 void Hero::MoveToOrigin() {
     const bool falling = Position().y > 0;
     if (falling) _moveSpeed += Physics::GRAVITY * Time::Delta() * DROP_GRAVITY_FACTOR;
-    Vec3 position = MoveTowards(Position(), _originPos, Time::Delta() * (falling ? _moveSpeed : DEFAULT_SPEED));
+    Vec3 position =
+        MoveTowards(Position(), _originPos, Time::Delta() * (falling ? _moveSpeed : DEFAULT_SPEED));
 
     if (SqrDistance(position, _originPos) < ARRIVED_SQR_DISTANCE) {
         position.y = 0;
@@ -196,7 +197,8 @@ void Hero::SearchTarget() {
     Unit* target = ObjectManager::GetNearZombie(*this);
     if (Unit* boss = PlayManager::GetBossScene() ? BossInRange() : nullptr) {
         const Vec3 here = Position();
-        if (!target || SqrDistance(boss->Position(), here) < SqrDistance(target->Position(), here)) target = boss;
+        if (!target || SqrDistance(boss->Position(), here) < SqrDistance(target->Position(), here))
+            target = boss;
     }
     _target = target;
 }

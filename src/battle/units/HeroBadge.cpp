@@ -28,7 +28,8 @@ void HeroBadge::Bind(Binder& bind) {
 void HeroBadge::SetHero(const HeroData& data, int star) {
     const bool special = data.IsSpecial();
     _notiSlot->SetBackground(ResourceManager::GradeColor(data._level));
-    _notiSlot->SetSize({special ? WIDTH_PER_STAR * static_cast<float>(star) + STAR_PADDING : LEVEL_WIDTH, HEIGHT});
+    _notiSlot->SetSize(
+        {special ? WIDTH_PER_STAR * static_cast<float>(star) + STAR_PADDING : LEVEL_WIDTH, HEIGHT});
     _notiTxt->SetActive(!special);
     _notiStar->SetActive(special);
     if (special) {

@@ -113,7 +113,8 @@ void Hero::Shot(const Object& shootPoint) {
         case REGION: Fire(Bullet::LOBBED, from, aim.Flat(), GetTarget(), _bombRange); break;
         case SHOTGUN:
             for (const float degrees : SHOTGUN_DEGREES) {
-                Fire(Bullet::SHOT, from, Gunnery::PointAhead(from, shootPoint.Forward(), _range, degrees), nullptr, 0);
+                Fire(Bullet::SHOT, from, Gunnery::PointAhead(from, shootPoint.Forward(), _range, degrees),
+                     nullptr, 0);
             }
             break;
         case HEAL: HealAround(); break;

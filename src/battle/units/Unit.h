@@ -13,8 +13,8 @@ class Animator;
 class HPBarUI;
 struct WeaponData;
 
-// What heroes, zombies and the boss share: a pooled body whose clips time their attacks, stats and hit points,
-// the one damage formula, and the burns and slows that they suffer.
+// What heroes, zombies and the boss share: a pooled body whose clips time their attacks, stats and hit
+// points, the one damage formula, and the burns and slows that they suffer.
 //
 // A hidden unit has given back all that it carried and remembers nothing, so its pool hands out a new one.
 class Unit : public Component {

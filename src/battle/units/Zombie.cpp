@@ -65,13 +65,15 @@ void Zombie::Initialize(std::string_view id) {
     Owner().SetRotation(Quat::LookRotation(-Vec3::FORWARD));
 
     _weapon = _data->_weapon;
-    _attributeType = PlayManager::GetBossScene() ? PlayManager::GetBossAttribute() : UserManager::GetStageType();
+    _attributeType =
+        PlayManager::GetBossScene() ? PlayManager::GetBossAttribute() : UserManager::GetStageType();
     _speedZ = Contains(_data->_prefab, "speed");
     SetStatValue();
     RestoreHP();
     _agent->SetSpeed(_data->_speed);
     _range = _weapon ? _weapon->_range : 0;
-    if (_range > SPREAD_ABOVE_RANGE) _range *= REACH_SPREAD[static_cast<size_t>(Random::Int(0, REACH_SPREAD.size()))];
+    if (_range > SPREAD_ABOVE_RANGE)
+        _range *= REACH_SPREAD[static_cast<size_t>(Random::Int(0, REACH_SPREAD.size()))];
 
     ResetBody("Zombie/" + _data->_prefab);
     ObjectManager::AddZombieList(*this);
@@ -183,9 +185,11 @@ void Zombie::Search() {
     if (_findTimer <= FIND_TIME) return;
     _findTimer = 0;
 
-    // It keeps to its segment even once that has fallen, and so goes through the gap instead of along the line.
+    // It keeps to its segment even once that has fallen, and so goes through the gap instead of along the
+    // line.
     const BarrierControl* line = BarrierControl::Current();
-    if (line && !_targetBarrier && !PlayManager::GetBossScene()) _targetBarrier = line->GetNearBarrier(Position());
+    if (line && !_targetBarrier && !PlayManager::GetBossScene())
+        _targetBarrier = line->GetNearBarrier(Position());
     const Unit* target = GetTarget();
     if (!target || !target->IsLive()) _target = ObjectManager::GetNearHero(Position());
 }

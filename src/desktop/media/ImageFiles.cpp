@@ -26,8 +26,11 @@ public:
         switch (_bytes[15]) {
             case 'X': return std::max(LittleEndian(24, 3), LittleEndian(27, 3)) + 1;
             case 'L':
-                return std::max(LittleEndian(21, 4) & FOURTEEN_BITS, LittleEndian(21, 4) >> 14 & FOURTEEN_BITS) + 1;
-            default: return std::max(LittleEndian(26, 2) & FOURTEEN_BITS, LittleEndian(28, 2) & FOURTEEN_BITS);
+                return std::max(LittleEndian(21, 4) & FOURTEEN_BITS,
+                                LittleEndian(21, 4) >> 14 & FOURTEEN_BITS) +
+                       1;
+            default:
+                return std::max(LittleEndian(26, 2) & FOURTEEN_BITS, LittleEndian(28, 2) & FOURTEEN_BITS);
         }
     }
 
@@ -48,9 +51,11 @@ std::optional<Bitmap> SdlImageDecoder::Decode(std::string_view bytes) {
     const Header header(bytes);
     if (!(header.IsPng() || header.IsWebp()) || header.LongestSide() > LONGEST_SIDE) return std::nullopt;
 
-    const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    const Owned<SDL_RWops, SDL_RWclose> stream(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
     const Surface decoded(header.IsPng() ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadWEBP_RW(stream.get()));
-    const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0)
+                               : nullptr);
     if (!rgba) return std::nullopt;
 
     const auto* const pixels = static_cast<const uint8_t*>(rgba->pixels);
@@ -59,8 +64,8 @@ std::optional<Bitmap> SdlImageDecoder::Decode(std::string_view bytes) {
 
 void SavePng(const Bitmap& bitmap, const std::string& file) {
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bitmap.pixels.data()),
-                                                             bitmap.width, bitmap.height, 32, bitmap.width * 4,
-                                                             SDL_PIXELFORMAT_RGBA32));
+                                                             bitmap.width, bitmap.height, 32,
+                                                             bitmap.width * 4, SDL_PIXELFORMAT_RGBA32));
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
         throw std::runtime_error("cannot write " + file + ": " + SDL_GetError());
 }

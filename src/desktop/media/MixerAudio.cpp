@@ -128,7 +128,9 @@ private:
         uint64_t endsAt = 0;
     };
 
-    static void LogFailure(const AudioClip& clip) { Log::Error("cannot play {}: {}", clip.path, Mix_GetError()); }
+    static void LogFailure(const AudioClip& clip) {
+        Log::Error("cannot play {}: {}", clip.path, Mix_GetError());
+    }
 
     int ChannelOf(Voice voice) const {
         const auto found = std::ranges::find(_channels, voice, &Channel::voice);

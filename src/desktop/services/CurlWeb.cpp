@@ -47,7 +47,8 @@ public:
         Set(CURLOPT_SSL_VERIFYHOST, 2L);
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         Set(CURLOPT_WRITEDATA, this);
-        if (const std::string& file = Settings::Get("trusted_certificates"); !file.empty()) Set(CURLOPT_CAINFO, file.c_str());
+        if (const std::string& file = Settings::Get("trusted_certificates"); !file.empty())
+            Set(CURLOPT_CAINFO, file.c_str());
         if (IsLoopback(_request.url)) Set(CURLOPT_PROXY, "");  // Plain HTTP must not leave the machine.
 
         if (_request.body) {

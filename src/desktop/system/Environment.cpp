@@ -67,7 +67,8 @@ std::string FindResourceFolder() {
 }
 
 bool OpenInBrowser(const std::string& url) {
-    if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:")) return false;
+    if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:"))
+        return false;
 
     // An opener may live as long as the browser, so it is only collected when the next one starts.
     static std::vector<pid_t> openers;
@@ -77,7 +78,8 @@ bool OpenInBrowser(const std::string& url) {
     std::string address = url;
     const std::array<char*, 3> arguments{program.data(), address.data(), nullptr};
     pid_t opener = 0;
-    if (posix_spawnp(&opener, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) return false;
+    if (posix_spawnp(&opener, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0)
+        return false;
     openers.push_back(opener);
     return true;
 }

@@ -44,7 +44,8 @@ constexpr const char* FONT_CONFIGURATION = R"(<fontconfig>
 
 GOwned<PangoContext> OpenFonts() {
     const Owned<FcConfig, FcConfigDestroy> config(FcConfigCreate());
-    FcConfigParseAndLoadFromMemory(config.get(), reinterpret_cast<const FcChar8*>(FONT_CONFIGURATION), FcTrue);
+    FcConfigParseAndLoadFromMemory(config.get(), reinterpret_cast<const FcChar8*>(FONT_CONFIGURATION),
+                                   FcTrue);
     FcConfigBuildFonts(config.get());
     FcConfigSetCurrent(config.get());
 
@@ -122,7 +123,8 @@ private:
 
         const Owned<PangoFontDescription, pango_font_description_free> wanted(pango_font_description_new());
         pango_font_description_set_family(wanted.get(), font.families.c_str());
-        pango_font_description_set_weight(wanted.get(), format.heavy ? PANGO_WEIGHT_HEAVY : PANGO_WEIGHT_BOLD);
+        pango_font_description_set_weight(wanted.get(),
+                                          format.heavy ? PANGO_WEIGHT_HEAVY : PANGO_WEIGHT_BOLD);
         pango_font_description_set_absolute_size(wanted.get(), UNITS_PER_EM);
         pango_layout_set_font_description(layout.get(), wanted.get());
 
@@ -139,7 +141,8 @@ private:
         return layout;
     }
 
-    void AddRun(const PangoGlyphItem& run, const PlainText& plain, float scale, Vec2& pen, ShapedText& shaped) {
+    void AddRun(const PangoGlyphItem& run, const PlainText& plain, float scale, Vec2& pen,
+                ShapedText& shaped) {
         PangoFont* const font = run.item->analysis.font;
         const uint32_t face = font ? NumberOf(font) : 0;
         for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
@@ -164,7 +167,8 @@ private:
     uint32_t NumberOf(PangoFont* font) {
         cairo_font_face_t* const face =
             cairo_scaled_font_get_font_face(pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)));
-        const auto known = std::ranges::find_if(_faces, [&](const auto& other) { return other.get() == face; });
+        const auto known =
+            std::ranges::find_if(_faces, [&](const auto& other) { return other.get() == face; });
         const auto number = static_cast<uint32_t>(known - _faces.begin());
         if (known == _faces.end()) _faces.emplace_back(cairo_font_face_reference(face));
         return number;
@@ -213,7 +217,8 @@ ShapedTextPtr PangoShaper::Shape(std::string_view text, const TextFormat& format
     ShapedTextPtr& answer = _memory->AnswerTo(text, full);
     if (!answer) {
         if (!_typesetter) _typesetter = std::make_unique<Typesetter>();
-        answer = std::make_shared<const ShapedText>(_typesetter->Set(ReadMarkup(text, full.colorSpans), full));
+        answer =
+            std::make_shared<const ShapedText>(_typesetter->Set(ReadMarkup(text, full.colorSpans), full));
     }
     return answer;
 }

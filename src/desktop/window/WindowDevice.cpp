@@ -14,7 +14,8 @@ constexpr float POINTS_PER_INCH = 96;
 
 }  // namespace
 
-WindowDevice::WindowDevice(SDL_Window* window, const std::string& playerFolder) : Device({}), _window(window) {
+WindowDevice::WindowDevice(SDL_Window* window, const std::string& playerFolder)
+    : Device({}), _window(window) {
     const Locale locale = Locale::OfUser();
     _facts.language = locale.language;
     _facts.country = locale.country;
@@ -54,8 +55,8 @@ void WindowDevice::KeepScreenAwake() {
 
 void WindowDevice::StartTextInput(Rect area) {
     const auto points = [&](float pixels) { return RoundToInt(pixels / _pixelsPerPoint); };
-    const SDL_Rect rect{points(area.x + float(_screen.x)), points(area.y + float(_screen.y)), points(area.width),
-                        points(area.height)};
+    const SDL_Rect rect{points(area.x + float(_screen.x)), points(area.y + float(_screen.y)),
+                        points(area.width), points(area.height)};
     SDL_SetTextInputRect(&rect);
     SDL_StartTextInput();
 }

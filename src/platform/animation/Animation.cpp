@@ -26,7 +26,8 @@ void AllowOnly(const TemplateNode& element, std::string_view names) {
 template <class T>
 T Read(const TemplateNode& element, std::string_view name, T value) {
     const TemplateNode::Attribute* attribute = element.Find(name);
-    if (attribute && !ParseValue(attribute->value, value)) attribute->source.Fail("cannot read " + attribute->name);
+    if (attribute && !ParseValue(attribute->value, value))
+        attribute->source.Fail("cannot read " + attribute->name);
     return value;
 }
 
@@ -45,7 +46,8 @@ std::vector<AnimationTrack::Key> ReadKeys(const TemplateNode::Attribute& attribu
         const bool isRead = halves.size() <= 2 && ParseValue(Trim(halves.back()), key.value) &&
                             (halves.size() == 1 || ParseValue(Trim(halves.front()), key.time));
         if (!isRead) attribute.source.Fail("a key is written \"time: x y z\"");
-        if (!keys.empty() && key.time <= keys.back().time) attribute.source.Fail("keys must go forward in time");
+        if (!keys.empty() && key.time <= keys.back().time)
+            attribute.source.Fail("keys must go forward in time");
         if (attribute.name == "scale") key.value -= Vec3::ONE;
         keys.push_back(key);
     }
@@ -77,7 +79,8 @@ private:
                 continue;
             }
             if (child.tag != "State") child.source.Fail("expected <State> or <Go>");
-            const auto same = std::ranges::find(_states, child.Get("name"), [](auto* state) { return state->Get("name"); });
+            const auto same =
+                std::ranges::find(_states, child.Get("name"), [](auto* state) { return state->Get("name"); });
             (same == _states.end() ? _states.emplace_back() : *same) = &child;
         }
     }
@@ -109,7 +112,8 @@ private:
 
     void ReadTracks(const TemplateNode& element, AnimationState& state) {
         const bool swings = element.tag == "Swing";
-        AllowOnly(element, swings ? "node position rotation scale cycles phase" : "node position rotation scale linear");
+        AllowOnly(element, swings ? "node position rotation scale cycles phase"
+                                  : "node position rotation scale linear");
         for (const Channel& channel : CHANNELS) {
             const TemplateNode::Attribute* attribute = element.Find(channel.name);
             if (!attribute) continue;
@@ -134,7 +138,8 @@ private:
         AllowOnly(element, "name at");
         const float time = Read(element, "at", state.length);
         const float earliest = state.events.empty() ? 0 : state.events.back().time;
-        if (time < earliest || time > state.length) element.source.Fail("events must go forward, within the clip");
+        if (time < earliest || time > state.length)
+            element.source.Fail("events must go forward, within the clip");
         state.events.push_back({time, std::string(element.Get("name"))});
     }
 

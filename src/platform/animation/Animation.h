@@ -38,7 +38,8 @@ struct AnimationTrack {
 
 struct AnimationTransition {
     size_t target = 0;
-    // Masks over `Animation::flags`: those that must be on, those that must be off, the trigger that it takes.
+    // Masks over `Animation::flags`: those that must be on, those that must be off, the trigger that it
+    // takes.
     uint32_t on = 0, off = 0, trigger = 0;
     bool waitsForEnd = false;
     float fade = 0.1f;
@@ -60,7 +61,8 @@ struct AnimationState {
     std::vector<AnimationTransition> transitions;
 };
 
-// An "Animation/…" resource: states with their clips, and the ways between them. docs/models.md has the format.
+// An "Animation/…" resource: states with their clips, and the ways between them. docs/models.md has the
+// format.
 struct Animation {
     // Null when there is no such resource. A mistake in it is a `TemplateError`. Read once and kept.
     static const Animation* Load(std::string_view path);

@@ -43,7 +43,8 @@ void Animator::StepAll() {
 }
 
 void Animator::Bind(Binder& bind) {
-    bind.Parsed("animation", [this](std::string_view path) { return (_animation = Animation::Load(path)) != nullptr; });
+    bind.Parsed("animation",
+                [this](std::string_view path) { return (_animation = Animation::Load(path)) != nullptr; });
     BIND_VALUE(_start);
     BIND_VALUE(_speed);
 }
@@ -126,8 +127,10 @@ void Animator::FindJoints(const Object& parent) {
 void Animator::AddPose(Playhead playhead, float weight, std::vector<PoseOffset>& offsets) const {
     const AnimationState& state = *playhead.state;
     const bool mayStagger = state.loops && state.events.empty();
-    const float time = mayStagger ? std::fmod(playhead.time + _stagger * state.length, state.length) : playhead.time;
-    for (const AnimationTrack& track : state.tracks) offsets[track.node].*track.channel += track.Sample(time) * weight;
+    const float time =
+        mayStagger ? std::fmod(playhead.time + _stagger * state.length, state.length) : playhead.time;
+    for (const AnimationTrack& track : state.tracks)
+        offsets[track.node].*track.channel += track.Sample(time) * weight;
 }
 
 void Animator::Pose() {

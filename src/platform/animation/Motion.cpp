@@ -21,7 +21,9 @@ public:
 
 private:
     void Pose() override {
-        const auto turned = [](float speed) { return static_cast<float>(std::fmod(speed * Time::Now(), 360)); };
+        const auto turned = [](float speed) {
+            return static_cast<float>(std::fmod(speed * Time::Now(), 360));
+        };
         const Vec3 spun{turned(_spin.x), turned(_spin.y), turned(_spin.z)};
         const float wave = std::sin(Radians(turned(360 / _period) + 360 * _phase));
         _rest = Placement::Of(Owner());

@@ -34,7 +34,8 @@ void Shadow::Draw(SceneBuilder& scene) {
     const Vec3 across = world.right.Flat() * (_size.x / 2), along = world.forward.Flat() * (_size.y / 2);
     const Vec3 center = OnGround(world.origin);
     if (strength == 0 || scene.PixelsPerUnit(center, (across + along).Length()) == 0) return;
-    scene.AddMark(Stamp::BLOB, SceneBuilder::Quad(center, across, along, _color.WithAlpha(_color.a * strength)));
+    scene.AddMark(Stamp::BLOB,
+                  SceneBuilder::Quad(center, across, along, _color.WithAlpha(_color.a * strength)));
 }
 
 void Projector::Bind(Binder& bind) {
@@ -57,7 +58,8 @@ void Projector::Draw(SceneBuilder& scene) {
     for (int step = 0; step < CIRCLE_SEGMENTS; ++step) {
         scene.AddLine(rim(step), rim(step + 1), _color, width);
         if (step % 2 == 0) {
-            scene.AddMark(Stamp::SQUARE, {filled(center), filled(rim(step)), filled(rim(step + 1)), filled(rim(step + 2))});
+            scene.AddMark(Stamp::SQUARE,
+                          {filled(center), filled(rim(step)), filled(rim(step + 1)), filled(rim(step + 2))});
         }
     }
 }

@@ -26,7 +26,8 @@ private:
         for (Object* child : Owner().Children()) {
             taken.push_back(FreePlace(random, taken));
             child->SetLocalPosition(child->LocalPosition() + taken.back());
-            child->SetLocalRotation(Quat::AngleAxis(random.Float(-_turn, _turn), Vec3::UP) * child->LocalRotation());
+            child->SetLocalRotation(Quat::AngleAxis(random.Float(-_turn, _turn), Vec3::UP) *
+                                    child->LocalRotation());
             child->SetLocalScale(child->LocalScale() * random.Float(_sizes.x, _sizes.y));
         }
     }

@@ -38,7 +38,7 @@ float Spikes(Vec2 p, float arms, float innerRadius) {
 }
 
 float Smoke(Vec2 p) {
-    constexpr Vec3 PUFFS[] = {{0, 0, 0.62f},          {-0.45f, 0.2f, 0.45f}, {0.1f, 0.5f, 0.44f},
+    constexpr Vec3 PUFFS[] = {{0, 0, 0.62f},         {-0.45f, 0.2f, 0.45f},  {0.1f, 0.5f, 0.44f},
                               {0.52f, 0.08f, 0.42f}, {0.25f, -0.46f, 0.42f}, {-0.36f, -0.38f, 0.4f}};
     float distance = 1;
     for (const Vec3 puff : PUFFS) distance = std::min(distance, (p - Vec2{puff.x, puff.y}).Length() - puff.z);
@@ -47,13 +47,17 @@ float Smoke(Vec2 p) {
 
 float Flake(Vec2 p) {
     const Vec2 folded = Fold(p, 6);
-    return Inside(std::min(DistanceToLine(folded, {}, {0, 0.86f}), DistanceToLine(folded, {0, 0.48f}, {0.22f, 0.68f})) - 0.085f);
+    return Inside(
+        std::min(DistanceToLine(folded, {}, {0, 0.86f}), DistanceToLine(folded, {0, 0.48f}, {0.22f, 0.68f})) -
+        0.085f);
 }
 
 float Bolt(Vec2 p) {
-    constexpr Vec2 PATH[] = {{0.1f, 0.92f}, {-0.3f, 0.25f}, {0.28f, 0.1f}, {-0.22f, -0.4f}, {0.14f, -0.5f}, {-0.06f, -0.92f}};
+    constexpr Vec2 PATH[] = {{0.1f, 0.92f},   {-0.3f, 0.25f}, {0.28f, 0.1f},
+                             {-0.22f, -0.4f}, {0.14f, -0.5f}, {-0.06f, -0.92f}};
     float distance = 1;
-    for (size_t i = 1; i < std::size(PATH); ++i) distance = std::min(distance, DistanceToLine(p, PATH[i - 1], PATH[i]));
+    for (size_t i = 1; i < std::size(PATH); ++i)
+        distance = std::min(distance, DistanceToLine(p, PATH[i - 1], PATH[i]));
     return Inside(distance - 0.12f * (1.15f - std::abs(p.y)));
 }
 
@@ -86,7 +90,8 @@ const std::vector<uint8_t>& StampAtlas::Pixels() {
         std::vector<uint8_t> all(SIZE * SIZE);
         const auto coordinate = [](int pixel) { return (static_cast<float>(pixel) + 0.5f) * 2 / INNER - 1; };
         for (const Stamp stamp : EnumValues<Stamp>()) {
-            const int left = Index(stamp) % COLUMNS * CELL + MARGIN, top = Index(stamp) / COLUMNS * CELL + MARGIN;
+            const int left = Index(stamp) % COLUMNS * CELL + MARGIN,
+                      top = Index(stamp) / COLUMNS * CELL + MARGIN;
             for (int y = 0; y < INNER; ++y) {
                 for (int x = 0; x < INNER; ++x) {
                     const float cover = Cover(stamp, {coordinate(x), -coordinate(y)});

@@ -24,7 +24,8 @@ public:
         return canOpen;
     }
     bool OpenUrlIn(const std::string& application, const std::string& url) override {
-        return std::ranges::find(installed, application) != installed.end() && OpenUrl(application + " " + url);
+        return std::ranges::find(installed, application) != installed.end() &&
+               OpenUrl(application + " " + url);
     }
     std::vector<std::string> InstalledApplications() override { return installed; }
 

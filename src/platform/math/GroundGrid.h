@@ -58,7 +58,9 @@ private:
         constexpr int FAR = 4096;
         return std::clamp(Saturate(coordinate / CELL_SIZE + FAR), 0, 2 * FAR);
     }
-    static size_t CellAt(int column, int row) { return static_cast<size_t>(row % SIDE * SIDE + column % SIDE); }
+    static size_t CellAt(int column, int row) {
+        return static_cast<size_t>(row % SIDE * SIDE + column % SIDE);
+    }
 
     std::array<int, size_t{SIDE} * SIDE> _heads;
     std::vector<Entry> _entries;

@@ -51,7 +51,8 @@ private:
     static constexpr float SKIN = 0.01f;
 
     bool IsInside(Vec3 point, float radius) const {
-        return std::ranges::any_of(_standing, [&](const auto& wall) { return wall.Grown(radius).Contains(point); });
+        return std::ranges::any_of(_standing,
+                                   [&](const auto& wall) { return wall.Grown(radius).Contains(point); });
     }
 
     // An obstacle that has risen around an agent lets it walk out.
@@ -109,7 +110,8 @@ private:
     float _largestRadius = 0;
 };
 
-// Giving way takes less than a whole step, so an agent always gains on its destination, however thick the crowd.
+// Giving way takes less than a whole step, so an agent always gains on its destination, however thick the
+// crowd.
 constexpr float GIVE_WAY_SHARE = 0.5f;
 
 }  // namespace
@@ -122,7 +124,8 @@ void Navigation::Step() {
     _obstacles.ForEach([](const Obstacle& obstacle) { walls.Add(obstacle); });
     crowd.Clear();
     size_t order = 0;
-    _agents.ForEach([&](const Agent& agent) { crowd.Add(agent.Owner().Position().Flat(), agent._radius, order++); });
+    _agents.ForEach(
+        [&](const Agent& agent) { crowd.Add(agent.Owner().Position().Flat(), agent._radius, order++); });
 
     order = 0;
     _agents.ForEach([&](Agent& agent) {

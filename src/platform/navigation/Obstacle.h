@@ -3,8 +3,9 @@
 #include "platform/math/RoundedBox.h"
 #include "platform/scene/Component.h"
 
-// A piece of a wall that runs across the field, along x: `<Obstacle width="2.4" depth="0.8"/>`. While it stands
-// agents stop at it. Once it has fallen it is a gap, for which the agents that its neighbours stop will make.
+// A piece of a wall that runs across the field, along x: `<Obstacle width="2.4" depth="0.8"/>`. While it
+// stands agents stop at it. Once it has fallen it is a gap, for which the agents that its neighbours stop
+// will make.
 class Obstacle : public Component {
 public:
     void SetSize(float width, float depth);

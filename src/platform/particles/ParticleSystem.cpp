@@ -25,7 +25,8 @@ Ray Launch(const ParticleRecipe& recipe, RandomStream& random) {
             const Vec3 sideways{outward.x, outward.z, 0};
             return {sideways * depth, Vec3::FORWARD * std::cos(spread) + sideways * std::sin(spread)};
         }
-        case EmitterShape::DISC: return {outward * depth, Vec3::UP * std::cos(spread) + outward * std::sin(spread)};
+        case EmitterShape::DISC:
+            return {outward * depth, Vec3::UP * std::cos(spread) + outward * std::sin(spread)};
         case EmitterShape::RING: return {outward, outward * std::cos(spread) + Vec3::UP * std::sin(spread)};
         case EmitterShape::SPHERE:
         case EmitterShape::DOME: break;
@@ -97,13 +98,15 @@ void ParticleSystem::CatchUp() {
             const double last = dueBefore(std::min(now, _stopTime));
             for (double next = dueBefore(std::max(_madeUntil, now - _recipe.life.max)); next < last; ++next) {
                 const double birth = _startTime + next / _recipe.rate;
-                Emit(birth, Lerp(_lastPosition, position, static_cast<float>((birth - _madeUntil) / (now - _madeUntil))));
+                Emit(birth, Lerp(_lastPosition, position,
+                                 static_cast<float>((birth - _madeUntil) / (now - _madeUntil))));
             }
         }
         _madeUntil = now;
     }
     _lastPosition = position;
-    std::erase_if(_particles, [&](const Particle& particle) { return now - particle.birth >= particle.life; });
+    std::erase_if(_particles,
+                  [&](const Particle& particle) { return now - particle.birth >= particle.life; });
 }
 
 void ParticleSystem::Emit(double birth, Vec3 position) {
@@ -136,7 +139,8 @@ void ParticleSystem::DrawParticle(SceneBuilder& scene, const Particle& particle)
     const auto age = static_cast<float>(Time::Now() - particle.birth);
     const float scale = WorldScale();
     const float slowed = _recipe.drag > 0 ? std::exp(-_recipe.drag * age) : 1;
-    Vec3 position = particle.origin + particle.velocity * (_recipe.drag > 0 ? (1 - slowed) / _recipe.drag : age);
+    Vec3 position =
+        particle.origin + particle.velocity * (_recipe.drag > 0 ? (1 - slowed) / _recipe.drag : age);
     Vec3 velocity = particle.velocity * slowed;
     if (_recipe.follow) {
         position = Owner().World().Point(position);

@@ -43,7 +43,9 @@ private:
         }
     }
 
-    float AgeOf(const Point& point) const { return static_cast<float>(Time::Now() - point.time) / _recipe.life.max; }
+    float AgeOf(const Point& point) const {
+        return static_cast<float>(Time::Now() - point.time) / _recipe.life.max;
+    }
 
     std::pair<StampCorner, StampCorner> Sides(const SceneBuilder& scene, size_t index) const {
         const Point& point = _points[index];

@@ -74,7 +74,8 @@ std::optional<RayHit> Physics::Raycast(const Ray& ray, LayerMask mask) {
 std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, LayerMask mask) {
     std::vector<Collider*> found;
     _colliders.ForEach([&](Collider& collider) {
-        if (IsOn(collider, mask) && collider.Shape().Grown(radius).Contains(center)) found.push_back(&collider);
+        if (IsOn(collider, mask) && collider.Shape().Grown(radius).Contains(center))
+            found.push_back(&collider);
     });
     return found;
 }
@@ -102,7 +103,8 @@ void Physics::Step() {
                 contacts.push_back({*time, solid.order, solid.collider});
             }
         });
-        std::ranges::sort(contacts, {}, [](const auto& contact) { return std::pair(contact.time, contact.order); });
+        std::ranges::sort(contacts, {},
+                          [](const auto& contact) { return std::pair(contact.time, contact.order); });
         trigger.Report(contacts, end);
     });
 }

@@ -29,8 +29,8 @@ TexturePtr Texture::Load(std::string_view path) {
     PngHeader header{};
     std::ifstream file(Resources::FileOf(path, ".png"), std::ios::binary);
     if (!file.read(header.data(), header.size())) return nullptr;
-    return Make(Source::RESOURCE, ReadLength(header, PNG_WIDTH_OFFSET),
-                ReadLength(header, PNG_HEIGHT_OFFSET), std::string(path));
+    return Make(Source::RESOURCE, ReadLength(header, PNG_WIDTH_OFFSET), ReadLength(header, PNG_HEIGHT_OFFSET),
+                std::string(path));
 }
 
 TexturePtr Texture::Decode(std::string_view bytes) {

@@ -16,7 +16,8 @@ inline std::string RewardIcon(REWARD_LIST kind) {
 // Opens the reward popup with one line; a hero's shows its portrait.
 inline void AnnounceReward(REWARD_LIST kind, int value, const HeroData* hero = nullptr) {
     PopupManager::ClearReward();
-    PopupManager::AddReward(kind, value, hero ? hero->_attribute : ATTRIBUTE_TYPE::NORMAL, hero ? hero->_id : "");
+    PopupManager::AddReward(kind, value, hero ? hero->_attribute : ATTRIBUTE_TYPE::NORMAL,
+                            hero ? hero->_id : "");
     PopupManager::RewardPopup();
 }
 

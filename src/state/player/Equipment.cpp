@@ -12,7 +12,9 @@ DrinkLevel* FindDrink(PlayerState& state, ATTRIBUTE_TYPE attribute, UPGRADE_TYPE
     return &state._energyDrinkData[attribute][upgrade][star - 1];
 }
 
-bool IsAddOnSlot(int index) { return index >= 0 && index < UserManager::ADD_ON_SLOTS; }
+bool IsAddOnSlot(int index) {
+    return index >= 0 && index < UserManager::ADD_ON_SLOTS;
+}
 
 }  // namespace
 
@@ -51,23 +53,31 @@ void UserManager::AddBarrierLevel(BARRIER_TYPE type) {
     StateHooks::Get().OnBarrierChanged();
 }
 
-int UserManager::GetBarrierLevel(BARRIER_TYPE type) { return _state._barriers._barrierLV[type]; }
+int UserManager::GetBarrierLevel(BARRIER_TYPE type) {
+    return _state._barriers._barrierLV[type];
+}
 
 void UserManager::SetBarrier(BARRIER_TYPE type) {
     _state._barriers._currentBarrier = type;
     StateHooks::Get().OnBarrierChanged();
 }
 
-BARRIER_TYPE UserManager::GetBarrierType() { return _state._barriers._currentBarrier; }
+BARRIER_TYPE UserManager::GetBarrierType() {
+    return _state._barriers._currentBarrier;
+}
 
 void UserManager::SetAddOnOpen(int index, bool value) {
     if (IsAddOnSlot(index)) _state._barriers._addOnOpen[index] = value;
 }
 
-bool UserManager::IsAddOnOpen(int index) { return IsAddOnSlot(index) && _state._barriers._addOnOpen[index]; }
+bool UserManager::IsAddOnOpen(int index) {
+    return IsAddOnSlot(index) && _state._barriers._addOnOpen[index];
+}
 
 void UserManager::AddOnLvUp(int index, int value) {
     if (IsAddOnSlot(index)) rules::Increase(_state._barriers._addOnLv[index], value);
 }
 
-int UserManager::GetAddOnLv(int index) { return IsAddOnSlot(index) ? _state._barriers._addOnLv[index] : 0; }
+int UserManager::GetAddOnLv(int index) {
+    return IsAddOnSlot(index) ? _state._barriers._addOnLv[index] : 0;
+}

@@ -12,7 +12,8 @@ bool IsTime(FORGE_TYPE type) {
 
 // What the levels of one track are worth.
 float Bought(FORGE_TYPE type, MONEY_TYPE money) {
-    return rules::ForgeTrack(type, money)._value * static_cast<float>(UserManager::GetForgeLevel(type, money));
+    return rules::ForgeTrack(type, money)._value *
+           static_cast<float>(UserManager::GetForgeLevel(type, money));
 }
 
 }  // namespace
@@ -75,24 +76,46 @@ void UserManager::ResetForgeVar() {
     forge._autoMerge = GetForgeValue(FORGE_TYPE::AUTO_MERGE);
 }
 
-int UserManager::GetMaxNormalSlot() { return _state._forge._maxNormal; }
+int UserManager::GetMaxNormalSlot() {
+    return _state._forge._maxNormal;
+}
 
-int UserManager::GetMaxSpecialSlot() { return _state._forge._maxSpecial; }
+int UserManager::GetMaxSpecialSlot() {
+    return _state._forge._maxSpecial;
+}
 
-int UserManager::GetMaxRefillCount() { return _state._forge._refillMax; }
+int UserManager::GetMaxRefillCount() {
+    return _state._forge._refillMax;
+}
 
-float UserManager::GetRefillTime() { return HasDailyRefill() ? _state._forge._refillTime : rules::Tuning("daily_refill")._max; }
+float UserManager::GetRefillTime() {
+    return HasDailyRefill() ? _state._forge._refillTime : rules::Tuning("daily_refill")._max;
+}
 
-int UserManager::GetHighCreate() { return _state._forge._highCreate; }
+int UserManager::GetHighCreate() {
+    return _state._forge._highCreate;
+}
 
-int UserManager::GetMergePlus() { return _state._forge._mergePlus; }
+int UserManager::GetMergePlus() {
+    return _state._forge._mergePlus;
+}
 
-int UserManager::GetDashMax() { return _state._forge._dashMax; }
+int UserManager::GetDashMax() {
+    return _state._forge._dashMax;
+}
 
-int64_t UserManager::GetDashCoolTime() { return _state._forge._dashCoolTime; }
+int64_t UserManager::GetDashCoolTime() {
+    return _state._forge._dashCoolTime;
+}
 
-float UserManager::GetAutoRefillTime() { return _state._forge._autoRefill; }
+float UserManager::GetAutoRefillTime() {
+    return _state._forge._autoRefill;
+}
 
-float UserManager::GetAutoMergeTime() { return _state._forge._autoMerge; }
+float UserManager::GetAutoMergeTime() {
+    return _state._forge._autoMerge;
+}
 
-int UserManager::GetStartStage() { return _state._forge._startStage; }
+int UserManager::GetStartStage() {
+    return _state._forge._startStage;
+}

@@ -6,9 +6,13 @@
 
 PlayerState UserManager::_state;
 
-void UserManager::SetNickName(std::string name) { _state._identity._nickname = std::move(name); }
+void UserManager::SetNickName(std::string name) {
+    _state._identity._nickname = std::move(name);
+}
 
-const std::string& UserManager::GetNickName() { return _state._identity._nickname; }
+const std::string& UserManager::GetNickName() {
+    return _state._identity._nickname;
+}
 
 std::string UserManager::RandomName() {
     // The clock tells players apart; the random digits separate those who start in the same second.
@@ -17,14 +21,26 @@ std::string UserManager::RandomName() {
     return fmt::format("U_{:X}{:02X}", number, Random::Int(0, 255));
 }
 
-void UserManager::SetUnregister(bool value) { _state._identity._unregister = value; }
+void UserManager::SetUnregister(bool value) {
+    _state._identity._unregister = value;
+}
 
-bool UserManager::GetUnregister() { return _state._identity._unregister; }
+bool UserManager::GetUnregister() {
+    return _state._identity._unregister;
+}
 
-void UserManager::SetReview(bool asked) { _state._identity._review = asked; }
+void UserManager::SetReview(bool asked) {
+    _state._identity._review = asked;
+}
 
-bool UserManager::GetReview() { return _state._identity._review; }
+bool UserManager::GetReview() {
+    return _state._identity._review;
+}
 
-void UserManager::SetHoldPos(bool hold) { _state._identity._holdPos = hold; }
+void UserManager::SetHoldPos(bool hold) {
+    _state._identity._holdPos = hold;
+}
 
-bool UserManager::GetHoldPos() { return _state._identity._holdPos; }
+bool UserManager::GetHoldPos() {
+    return _state._identity._holdPos;
+}

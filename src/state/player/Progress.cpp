@@ -41,7 +41,9 @@ void UserManager::SetStage(int stage) {
     }
 }
 
-int UserManager::GetStage() { return _state._progress._stage; }
+int UserManager::GetStage() {
+    return _state._progress._stage;
+}
 
 void UserManager::SetMaxStage(int stage) {
     const ATTRIBUTE_TYPE element = GetStageType();
@@ -53,15 +55,25 @@ void UserManager::SetMaxStage(int stage) {
     CheckSystemAchievement();
 }
 
-int UserManager::GetMaxStage(ATTRIBUTE_TYPE type) { return _state._progress._maxStage[type]; }
+int UserManager::GetMaxStage(ATTRIBUTE_TYPE type) {
+    return _state._progress._maxStage[type];
+}
 
-void UserManager::SetStageType(ATTRIBUTE_TYPE type) { _state._progress._stageType = type; }
+void UserManager::SetStageType(ATTRIBUTE_TYPE type) {
+    _state._progress._stageType = type;
+}
 
-ATTRIBUTE_TYPE UserManager::GetStageType() { return _state._progress._stageType; }
+ATTRIBUTE_TYPE UserManager::GetStageType() {
+    return _state._progress._stageType;
+}
 
-float UserManager::GetProgressPercent() { return _state._progress._progressPercent; }
+float UserManager::GetProgressPercent() {
+    return _state._progress._progressPercent;
+}
 
-float UserManager::GetResetReward() { return _state._progress._resetReward; }
+float UserManager::GetResetReward() {
+    return _state._progress._resetReward;
+}
 
 void UserManager::SetLevel(int level) {
     if (level <= GetLevel()) return;
@@ -71,17 +83,29 @@ void UserManager::SetLevel(int level) {
     }
 }
 
-int UserManager::GetLevel() { return _state._progress._level; }
+int UserManager::GetLevel() {
+    return _state._progress._level;
+}
 
-void UserManager::SetResetTime() { _state._progress._resetTime = rules::Now(); }
+void UserManager::SetResetTime() {
+    _state._progress._resetTime = rules::Now();
+}
 
-int64_t UserManager::GetResetTime() { return _state._progress._resetTime; }
+int64_t UserManager::GetResetTime() {
+    return _state._progress._resetTime;
+}
 
-bool UserManager::AvailableReset() { return RemainResetTime() < 0; }
+bool UserManager::AvailableReset() {
+    return RemainResetTime() < 0;
+}
 
-int64_t UserManager::RemainResetTime() { return GetResetTime() - rules::Now() + HALF_HOUR; }
+int64_t UserManager::RemainResetTime() {
+    return GetResetTime() - rules::Now() + HALF_HOUR;
+}
 
-void UserManager::SetFirstStageTime(float time) { _state._progress._firstStageTime = std::min(GetFirstStageTime(), time); }
+void UserManager::SetFirstStageTime(float time) {
+    _state._progress._firstStageTime = std::min(GetFirstStageTime(), time);
+}
 
 void UserManager::SetLastStageTime(int stage, float time) {
     Progress& progress = _state._progress;
@@ -89,21 +113,37 @@ void UserManager::SetLastStageTime(int stage, float time) {
     progress._lastStage = stage;
 }
 
-float UserManager::GetFirstStageTime() { return _state._progress._firstStageTime; }
+float UserManager::GetFirstStageTime() {
+    return _state._progress._firstStageTime;
+}
 
-float UserManager::GetLastStageTime() { return _state._progress._lastStageTime; }
+float UserManager::GetLastStageTime() {
+    return _state._progress._lastStageTime;
+}
 
-float UserManager::GetAverageTime() { return GetFirstStageTime() * 0.1f + GetLastStageTime() * 0.9f; }
+float UserManager::GetAverageTime() {
+    return GetFirstStageTime() * 0.1f + GetLastStageTime() * 0.9f;
+}
 
-void UserManager::SetBossStage(ATTRIBUTE_TYPE type, int value) { _state._progress._bossStage[type] = std::max(GetBossStage(type), value); }
+void UserManager::SetBossStage(ATTRIBUTE_TYPE type, int value) {
+    _state._progress._bossStage[type] = std::max(GetBossStage(type), value);
+}
 
-int UserManager::GetBossStage(ATTRIBUTE_TYPE type) { return _state._progress._bossStage[type]; }
+int UserManager::GetBossStage(ATTRIBUTE_TYPE type) {
+    return _state._progress._bossStage[type];
+}
 
-void UserManager::AddSpecialMerge(int add) { rules::Increase(_state._progress._spMerge, add); }
+void UserManager::AddSpecialMerge(int add) {
+    rules::Increase(_state._progress._spMerge, add);
+}
 
-void UserManager::ResetSpecialMerge() { _state._progress._spMerge = 0; }
+void UserManager::ResetSpecialMerge() {
+    _state._progress._spMerge = 0;
+}
 
-int UserManager::GetSpecialMerge() { return _state._progress._spMerge; }
+int UserManager::GetSpecialMerge() {
+    return _state._progress._spMerge;
+}
 
 void UserManager::CheckSystemAchievement() {
     const auto unlockForKinds = [](std::string_view grade, int level) {

@@ -13,7 +13,9 @@ namespace {
 
 constexpr int FIRST_BUFFING_STAR = 4;
 
-bool IsStar(int star) { return star >= 1 && star <= UserHeroData::TOP_STAR; }
+bool IsStar(int star) {
+    return star >= 1 && star <= UserHeroData::TOP_STAR;
+}
 
 // A special hero needs a free special slot, and never stands beside its own kind.
 bool HasRoomOnField(const HeroData& special) {
@@ -27,7 +29,9 @@ bool HasRoomOnField(const HeroData& special) {
 
 }  // namespace
 
-int UserHeroData::GetTotalCount() const { return Saturate(std::accumulate(_count.begin(), _count.end(), int64_t{0})); }
+int UserHeroData::GetTotalCount() const {
+    return Saturate(std::accumulate(_count.begin(), _count.end(), int64_t{0}));
+}
 
 void UserManager::AddUserHero(const HeroData* data, int star) {
     if (!data || !IsStar(star)) return;
@@ -56,7 +60,9 @@ UserHeroData* UserManager::GetUserHero(std::string_view id) {
     return found == heroes.end() ? nullptr : &*found;
 }
 
-std::deque<UserHeroData>& UserManager::GetUserHero() { return _state._roster._heroData; }
+std::deque<UserHeroData>& UserManager::GetUserHero() {
+    return _state._roster._heroData;
+}
 
 int UserManager::GetHeroCount(int lv) {
     return static_cast<int>(std::ranges::count_if(GetUserHero(), [lv](const UserHeroData& hero) {
@@ -65,23 +71,33 @@ int UserManager::GetHeroCount(int lv) {
     }));
 }
 
-const std::vector<SelectHeroData>& UserManager::GetTeam() { return _state._roster._team; }
+const std::vector<SelectHeroData>& UserManager::GetTeam() {
+    return _state._roster._team;
+}
 
-void UserManager::ClearTeam() { _state._roster._team.clear(); }
+void UserManager::ClearTeam() {
+    _state._roster._team.clear();
+}
 
 void UserManager::AddTeam(SelectHeroData member) {
     if (member._data) _state._roster._team.push_back(member);
 }
 
-const std::vector<SelectHeroData>& UserManager::GetBossTeam() { return _state._roster._bossTeam; }
+const std::vector<SelectHeroData>& UserManager::GetBossTeam() {
+    return _state._roster._bossTeam;
+}
 
-void UserManager::ClearBossTeam() { _state._roster._bossTeam.clear(); }
+void UserManager::ClearBossTeam() {
+    _state._roster._bossTeam.clear();
+}
 
 void UserManager::AddBossTeam(SelectHeroData member) {
     if (member._data) _state._roster._bossTeam.push_back(member);
 }
 
-void UserManager::RemoveBossTeam(SelectHeroData member) { rules::RemoveFirst(_state._roster._bossTeam, member); }
+void UserManager::RemoveBossTeam(SelectHeroData member) {
+    rules::RemoveFirst(_state._roster._bossTeam, member);
+}
 
 void UserManager::AddScoutHero(const HeroData* data) {
     if (!data) return;
@@ -90,9 +106,13 @@ void UserManager::AddScoutHero(const HeroData* data) {
     CheckSystemAchievement();
 }
 
-int UserManager::GetScountHeroCount() { return static_cast<int>(_state._roster._scoutHero.size()); }
+int UserManager::GetScountHeroCount() {
+    return static_cast<int>(_state._roster._scoutHero.size());
+}
 
-bool UserManager::CallScoutExist() { return !_state._roster._scoutHero.empty(); }
+bool UserManager::CallScoutExist() {
+    return !_state._roster._scoutHero.empty();
+}
 
 void UserManager::CallScoutHero() {
     // Heroes dropped on any other field would be lost with it, so they wait for the player's own.

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <algorithm>
-#include <vector>
 #include <cstdint>
 #include <iterator>
 #include <string_view>
+#include <vector>
 
 #include "core/data/DataManager.h"
 #include "platform/math/Math.h"

@@ -11,21 +11,37 @@ bool Spend(int& balance, int price) {
 
 }  // namespace
 
-void UserManager::AddMoney(MONEY_TYPE type, int value) { rules::Increase(_state._wallet._money[type], value); }
+void UserManager::AddMoney(MONEY_TYPE type, int value) {
+    rules::Increase(_state._wallet._money[type], value);
+}
 
-bool UserManager::UseMoney(MONEY_TYPE type, int value) { return Spend(_state._wallet._money[type], value); }
+bool UserManager::UseMoney(MONEY_TYPE type, int value) {
+    return Spend(_state._wallet._money[type], value);
+}
 
-void UserManager::SetMoney(MONEY_TYPE type, int value) { _state._wallet._money[type] = value; }
+void UserManager::SetMoney(MONEY_TYPE type, int value) {
+    _state._wallet._money[type] = value;
+}
 
-int UserManager::GetMoney(MONEY_TYPE type) { return _state._wallet._money[type]; }
+int UserManager::GetMoney(MONEY_TYPE type) {
+    return _state._wallet._money[type];
+}
 
-void UserManager::AddStone(ATTRIBUTE_TYPE type, int value) { rules::Increase(_state._wallet._reinforceStone[type], value); }
+void UserManager::AddStone(ATTRIBUTE_TYPE type, int value) {
+    rules::Increase(_state._wallet._reinforceStone[type], value);
+}
 
-bool UserManager::UseStone(ATTRIBUTE_TYPE type, int value) { return Spend(_state._wallet._reinforceStone[type], value); }
+bool UserManager::UseStone(ATTRIBUTE_TYPE type, int value) {
+    return Spend(_state._wallet._reinforceStone[type], value);
+}
 
-void UserManager::SetStone(ATTRIBUTE_TYPE type, int value) { _state._wallet._reinforceStone[type] = value; }
+void UserManager::SetStone(ATTRIBUTE_TYPE type, int value) {
+    _state._wallet._reinforceStone[type] = value;
+}
 
-int UserManager::GetStone(ATTRIBUTE_TYPE type) { return _state._wallet._reinforceStone[type]; }
+int UserManager::GetStone(ATTRIBUTE_TYPE type) {
+    return _state._wallet._reinforceStone[type];
+}
 
 bool UserManager::GrantReward(REWARD_LIST kind, int value) {
     switch (kind) {

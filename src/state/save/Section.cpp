@@ -34,16 +34,30 @@ const SectionReader::Json& SectionReader::At(const std::string& key) const {
     return found == _object.end() ? Nothing() : *found;
 }
 
-const SectionReader::Json& SectionReader::At(const Json& array, size_t index) { return index < Length(array) ? array[index] : Nothing(); }
+const SectionReader::Json& SectionReader::At(const Json& array, size_t index) {
+    return index < Length(array) ? array[index] : Nothing();
+}
 
-size_t SectionReader::Length(const Json& array) { return array.is_array() ? array.size() : 0; }
+size_t SectionReader::Length(const Json& array) {
+    return array.is_array() ? array.size() : 0;
+}
 
-void SectionReader::Decode(const Json& json, bool& value) { value = json.is_boolean() && json.get<bool>(); }
+void SectionReader::Decode(const Json& json, bool& value) {
+    value = json.is_boolean() && json.get<bool>();
+}
 
-void SectionReader::Decode(const Json& json, int& value) { value = Number<int>(json); }
+void SectionReader::Decode(const Json& json, int& value) {
+    value = Number<int>(json);
+}
 
-void SectionReader::Decode(const Json& json, float& value) { value = Number<float>(json); }
+void SectionReader::Decode(const Json& json, float& value) {
+    value = Number<float>(json);
+}
 
-void SectionReader::Decode(const Json& json, std::string& value) { value = json.is_string() ? json.get<std::string>() : std::string(); }
+void SectionReader::Decode(const Json& json, std::string& value) {
+    value = json.is_string() ? json.get<std::string>() : std::string();
+}
 
-void SectionReader::Decode(const Json& json, int64_t& value) { value = Number<int64_t>(json, 0, END_OF_CALENDAR); }
+void SectionReader::Decode(const Json& json, int64_t& value) {
+    value = Number<int64_t>(json, 0, END_OF_CALENDAR);
+}

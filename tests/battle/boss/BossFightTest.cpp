@@ -11,7 +11,8 @@ class BossFightTest : public PlayTest {
 protected:
     void SetUp() override {
         BeginVeteran(1, 1);
-        for (const char* id : {"veteran_1", "hero_1", "hero_4"}) UserManager::AddBossTeam({DataManager::GetHeroData(id), 4});
+        for (const char* id : {"veteran_1", "hero_1", "hero_4"})
+            UserManager::AddBossTeam({DataManager::GetHeroData(id), 4});
     }
 
     BossZombie& Fight(int level) {
@@ -43,7 +44,8 @@ TEST_F(BossFightTest, TheTeamStandsInARowAndTheBossGrowsWithItsLevel) {
     }
     const Stats& row = DataManager::GetZobieData("daily_zombie")->_stats;
     EXPECT_NEAR(boss.GetMaxHP(), 2.1025f * row.GetFloatValue(STATS::HP), 1);
-    EXPECT_NEAR(boss.GetStats().GetFloatValue(STATS::DEFENCE), 2.3409f * row.GetFloatValue(STATS::DEFENCE), 0.01f);
+    EXPECT_NEAR(boss.GetStats().GetFloatValue(STATS::DEFENCE), 2.3409f * row.GetFloatValue(STATS::DEFENCE),
+                0.01f);
 
     ASSERT_GT(ObjectManager::GetZombieCount(), 0);
     ObjectManager::ReleaseZombies();

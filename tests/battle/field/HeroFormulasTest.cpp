@@ -109,12 +109,18 @@ TEST_F(HeroFormulasTest, ListsSortByEachKey) {
     // Told apart by their stars.
     const std::vector<SortHeroData> entries{{&_kind, 5, 1, 30}, {&higher, 4, 2, 20}, {&_kind, 7, 3, 25}};
     using enum SORT_TYPE;
-    for (const auto& [type, stars] : {std::pair{RARE_UPPER, "457"}, {RARE_LOWER, "574"}, {POWER_UPPER, "754"},
-                                      {POWER_LOWER, "457"}, {LEVEL_UPPER, "574"}, {LEVEL_LOWER, "475"},
-                                      {GET_UPPER, "745"}, {GET_LOWER, "547"}}) {
+    for (const auto& [type, stars] : {std::pair{RARE_UPPER, "457"},
+                                      {RARE_LOWER, "574"},
+                                      {POWER_UPPER, "754"},
+                                      {POWER_LOWER, "457"},
+                                      {LEVEL_UPPER, "574"},
+                                      {LEVEL_LOWER, "475"},
+                                      {GET_UPPER, "745"},
+                                      {GET_LOWER, "547"}}) {
         std::vector<SortHeroData> list = entries;
         std::string order;
-        for (const SortHeroData& entry : PlayManager::SortList(list, type)) order += std::to_string(entry._star);
+        for (const SortHeroData& entry : PlayManager::SortList(list, type))
+            order += std::to_string(entry._star);
         EXPECT_EQ(order, stars) << EnumName(type);
     }
 }

@@ -5,8 +5,8 @@ namespace {
 class SpawningTest : public BattleTest {
 protected:
     static int Count(std::string_view id) {
-        return static_cast<int>(std::ranges::count(ObjectManager::GetZombieList(), id,
-                                                   [](const Zombie* zombie) { return zombie->GetData()->_id; }));
+        return static_cast<int>(std::ranges::count(
+            ObjectManager::GetZombieList(), id, [](const Zombie* zombie) { return zombie->GetData()->_id; }));
     }
 };
 
@@ -17,7 +17,8 @@ TEST_F(SpawningTest, WavesFollowThePatternsRoundAndEveryTenthStageEndsWithABoss)
             pattern = pattern % DataManager::GetPatternCount() + 1;
             const PatternData& data = *DataManager::GetPatternData(pattern);
             const auto scaled = [&](int count) {
-                return CeilToInt(static_cast<float>(DataManager::GetPercent(stage)) * 0.01f * static_cast<float>(count));
+                return CeilToInt(static_cast<float>(DataManager::GetPercent(stage)) * 0.01f *
+                                 static_cast<float>(count));
             };
             ObjectManager::CreateZombie(stage, wave);
             EXPECT_EQ(Count("zombie_1"), scaled(data._zombie1));
@@ -48,7 +49,8 @@ TEST_F(SpawningTest, ZombiesGrowWithTheStageAndMinionsWithTheBossLevel) {
     EXPECT_EQ(minion.GetAttributeType(), ATTRIBUTE_TYPE::FROST);
 
     ObjectManager::CreateZombie(999);
-    EXPECT_EQ(Count("zombie_2"), DataManager::GetBossPatternData(DataManager::GetBossPatternCount())->_zombie2);
+    EXPECT_EQ(Count("zombie_2"),
+              DataManager::GetBossPatternData(DataManager::GetBossPatternCount())->_zombie2);
 }
 
 TEST_F(SpawningTest, MissesMakeAGoldenHeroLikelier) {

@@ -186,7 +186,8 @@ TEST_F(PlaySceneTest, ALegendOfferIsDroppedOnceItsTimeIsUp) {
     _game.RunFor(2);
     ASSERT_EQ(UserManager::GetLegendOffer().size(), 1u);
 
-    Play(fmt::format("clock +{}", UserManager::GetLegendOffer()[0]._time - ServerManager::GetNetworkTime(true) + 1));
+    Play(fmt::format("clock +{}",
+                     UserManager::GetLegendOffer()[0]._time - ServerManager::GetNetworkTime(true) + 1));
     _game.RunFor(2);
     EXPECT_TRUE(UserManager::GetLegendOffer().empty());
 }

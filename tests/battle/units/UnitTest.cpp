@@ -47,7 +47,8 @@ TEST_F(UnitTest, ElementsBeatOneAnotherInACircle) {
         for (const ATTRIBUTE_TYPE defence : EnumValues<ATTRIBUTE_TYPE>()) {
             Zombie& victim = DummyOf(defence);
             victim.Damage(&attacker, 1000, false);
-            EXPECT_EQ(Lost(victim), LOST[Index(attack)][Index(defence)]) << EnumName(attack) << EnumName(defence);
+            EXPECT_EQ(Lost(victim), LOST[Index(attack)][Index(defence)])
+                << EnumName(attack) << EnumName(defence);
         }
     }
 }

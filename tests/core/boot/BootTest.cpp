@@ -49,8 +49,10 @@ TEST_F(BootTest, CapsTheWidthOnlyOnAHandheld) {
     EXPECT_EQ(Device::Facts().ScreenSize(), (Vec2{1080, 2340}));
 
     device.EditFacts().platform = DevicePlatform::ANDROID;
-    const std::pair<Vec2, Vec2> cases[] = {
-        {{1080, 2340}, {720, 1560}}, {{1170, 2532}, {720, 1558}}, {{720, 1600}, {720, 1600}}, {{480, 800}, {480, 800}}};
+    const std::pair<Vec2, Vec2> cases[] = {{{1080, 2340}, {720, 1560}},
+                                           {{1170, 2532}, {720, 1558}},
+                                           {{720, 1600}, {720, 1600}},
+                                           {{480, 800}, {480, 800}}};
     for (const auto& [display, capped] : cases) {
         device.SetResolution(static_cast<int>(display.x), static_cast<int>(display.y));
         Play("wait 2.2");

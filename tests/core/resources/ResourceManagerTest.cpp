@@ -1,5 +1,4 @@
 #include "core/resources/ResourceManager.h"
-
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
 #include "support/EngineTest.h"
@@ -13,7 +12,9 @@ protected:
         ResourceManager::Initialize();
     }
 
-    static Object* Load(Object* parent = nullptr) { return ResourceManager::Load("Object/Thing", parent, {1, 2, 3}); }
+    static Object* Load(Object* parent = nullptr) {
+        return ResourceManager::Load("Object/Thing", parent, {1, 2, 3});
+    }
 };
 
 TEST_F(ResourceManagerTest, ReusesTheOldestFreeInstanceOnceAndPlacesItAfresh) {
@@ -21,7 +22,8 @@ TEST_F(ResourceManagerTest, ReusesTheOldestFreeInstanceOnceAndPlacesItAfresh) {
     Object* first = Load();
     Object* second = Load();
     second->SetLocalScale({5, 5, 5});
-    for (Object* each : {second, first, second, static_cast<Object*>(nullptr)}) ResourceManager::Release(each);
+    for (Object* each : {second, first, second, static_cast<Object*>(nullptr)})
+        ResourceManager::Release(each);
     EXPECT_FALSE(second->IsActive());
 
     Object& parent = Object::Create("parent");

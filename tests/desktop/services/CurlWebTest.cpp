@@ -20,11 +20,14 @@ protected:
     // Gives the site's address.
     std::string Serve(WebSite::Scheme scheme) {
         httplib::Server& server = _site.emplace(scheme).Server();
-        server.Get("/bytes", [](const auto&, auto& response) { response.set_content("a\0b", 3, "image/png"); });
+        server.Get("/bytes",
+                   [](const auto&, auto& response) { response.set_content("a\0b", 3, "image/png"); });
         server.Get("/away", [](const auto&, auto& response) { response.set_redirect("/bytes"); });
-        server.Get("/slow", [released = _release.get_future().share()](const auto&, auto&) { released.wait(); });
+        server.Get("/slow",
+                   [released = _release.get_future().share()](const auto&, auto&) { released.wait(); });
         server.Post("/form", [](const auto& request, auto& response) {
-            response.set_content(request.get_param_value("idx") + "|" + request.get_param_value("b"), "text/plain");
+            response.set_content(request.get_param_value("idx") + "|" + request.get_param_value("b"),
+                                 "text/plain");
         });
         _site->Open();
         return _site->Url();

@@ -53,7 +53,8 @@ TEST_F(NavigationTest, AFileSpreadsOutAndACrowdStillArrives) {
     const Agent& left = Walker({0, 0, 20}, {0, 0, -40});
     const Agent& right = Walker({0, 0, 20}, {0, 0, -40});
     std::vector<Agent*> crowd;
-    for (int i = 0; i < 40; ++i) crowd.push_back(&Walker({20 + 0.1f * static_cast<float>(i), 0, 10}, {22, 0, 0}));
+    for (int i = 0; i < 40; ++i)
+        crowd.push_back(&Walker({20 + 0.1f * static_cast<float>(i), 0, 10}, {22, 0, 0}));
 
     RunFor(2);
     EXPECT_GT(Distance(At(left), At(right)), 0.7f);

@@ -1,8 +1,7 @@
-#include "platform/physics/Physics.h"
-
 #include <fmt/core.h>
 
 #include "platform/base/Random.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Trigger.h"
 #include "support/EngineTest.h"
 
@@ -123,8 +122,10 @@ TEST_F(PhysicsTest, RaysAndSpheresFindOnlyTheirLayers) {
     EXPECT_FALSE(Physics::Raycast(ray, MaskOf(Layer::ZOMBIE)));
     EXPECT_FALSE(Physics::Raycast({ray.origin, -ray.direction}));
 
-    EXPECT_EQ(Physics::OverlapSphere({0, 1, 2}, 1), (std::vector{ground.Get<Collider>(), back.Get<Collider>()}));
-    EXPECT_EQ(Physics::OverlapSphere({0, 1, 2}, 3, MaskOf(Layer::SPECIAL)), std::vector{front.Get<Collider>()});
+    EXPECT_EQ(Physics::OverlapSphere({0, 1, 2}, 1),
+              (std::vector{ground.Get<Collider>(), back.Get<Collider>()}));
+    EXPECT_EQ(Physics::OverlapSphere({0, 1, 2}, 3, MaskOf(Layer::SPECIAL)),
+              std::vector{front.Get<Collider>()});
 }
 
 }  // namespace

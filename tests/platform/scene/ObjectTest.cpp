@@ -1,8 +1,7 @@
-#include "platform/scene/Object.h"
-
 #include "platform/Engine.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Input.h"
+#include "platform/scene/Object.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
 #include "support/EngineTest.h"

@@ -1,8 +1,7 @@
-#include "platform/template/Template.h"
-
 #include <gmock/gmock.h>
 
 #include "platform/template/Binder.h"
+#include "platform/template/Template.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -49,11 +48,13 @@ std::string Outline(const Object& object) {
 using TemplateTest = EngineTest;
 
 TEST_F(TemplateTest, BindsFieldsHandlersAndStyles) {
-    Define("UI/Theme", R"(<Theme><Color name="ink" value="#FF0000"/><Style tag="Knob" amount="1" tint="ink@0.5"/>
+    Define("UI/Theme",
+           R"(<Theme><Color name="ink" value="#FF0000"/><Style tag="Knob" amount="1" tint="ink@0.5"/>
                           <Style name="loud" amount="11"/></Theme>)");
     const auto* console = Instantiate(R"xml(<Console>
         <Knob field="_main _all[] _bySide[right]" turn="Pick(right)"/>
-        <Object><Knob field="_all[2]" style="loud" turn="Pick"/></Object></Console>)xml").Get<Console>();
+        <Object><Knob field="_all[2]" style="loud" turn="Pick"/></Object></Console>)xml")
+                              .Get<Console>();
 
     ASSERT_EQ(console->_all.size(), 3);
     EXPECT_EQ(console->_bySide[Side::RIGHT], &console->_main->Owner());
@@ -76,7 +77,8 @@ TEST_F(TemplateTest, InheritsThroughParametersSlotsAndOverrides) {
 
     const std::pair<const char*, const char*> cases[] = {
         {R"(<Crate lid="a" extra="yes"><Object name="x"/></Crate>)", "crate(a extra inside(x) blank)"},
-        {R"(<Chest><Object name="x"/><Object name="y" slot="label"/></Chest>)", "chest(top inside(lining(x)) y)"},
+        {R"(<Chest><Object name="x"/><Object name="y" slot="label"/></Chest>)",
+         "chest(top inside(lining(x)) y)"},
         {R"(<Chest><Override name="top"><Object name="x"/></Override><Override name="inside" if="false"/></Chest>)",
          "chest(top(x) blank)"},
         {R"(<Object name="o"><Repeat each="a:1 b:2" as="p q"><Object name="${p}${q}${index}"/></Repeat>
@@ -101,7 +103,8 @@ TEST_F(TemplateTest, AMistakeNamesItsFileAndLine) {
         {"<Loop/>", "Parts/Loop.xml:2: 'Parts/Loop' is its own base"},
     };
     for (const auto& [xml, message] : cases) {
-        EXPECT_THAT([&] { Instantiate(xml); }, testing::ThrowsMessage<TemplateError>(testing::HasSubstr(message)));
+        EXPECT_THAT([&] { Instantiate(xml); },
+                    testing::ThrowsMessage<TemplateError>(testing::HasSubstr(message)));
     }
 }
 

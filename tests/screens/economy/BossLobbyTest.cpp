@@ -12,7 +12,8 @@ TEST(BossSchedule, EachWeekdayOpensItsElementsNineHoursEarly) {
     for (const std::string_view expected : {"1000", "0100", "0010", "0001", "1100", "0011", "1111"}) {
         for (const sys_seconds moment : {time, time + 24h - 1s}) {
             std::string open;
-            for (const ATTRIBUTE_TYPE type : EnumValues<ATTRIBUTE_TYPE>()) open += BossUI::IsOpen(type, moment) ? '1' : '0';
+            for (const ATTRIBUTE_TYPE type : EnumValues<ATTRIBUTE_TYPE>())
+                open += BossUI::IsOpen(type, moment) ? '1' : '0';
             EXPECT_EQ(open, expected);
         }
         time += 24h;
@@ -88,8 +89,11 @@ TEST_F(BossLobbyTest, OneTicketComesJustAfterTwoHoursHoweverLongTheWait) {
         int before, after;
         const char* countdown;
     };
-    for (const Case& each : {Case{7199, 2, 2, "00:00:01"}, {7200, 2, 2, "00:00:00"}, {7201, 2, 3, "00:00:00"},
-                             {90000, 0, 1, "00:00:00"}, {90000, 4, 4, "00:00"}}) {
+    for (const Case& each : {Case{7199, 2, 2, "00:00:01"},
+                             {7200, 2, 2, "00:00:00"},
+                             {7201, 2, 3, "00:00:00"},
+                             {90000, 0, 1, "00:00:00"},
+                             {90000, 4, 4, "00:00"}}) {
         UserManager::SetBossCount(each.before);
         UserManager::SetBossTime(ServerManager::GetNetworkTime(true) - each.waited);
         PopupManager::Popup("UI/BossUI");

@@ -16,7 +16,8 @@ protected:
     void SetUp() override { BeginVeteran(1, 1); }
 
     static int ModelsIn(int slot) {
-        return static_cast<int>(std::ranges::count_if(Preview::GetPreviewModel(slot)->Children(), &Object::IsActive));
+        return static_cast<int>(
+            std::ranges::count_if(Preview::GetPreviewModel(slot)->Children(), &Object::IsActive));
     }
 
     static void Merge(const char* first, const char* second) {
@@ -41,11 +42,13 @@ TEST_F(RevealTest, AnEvolutionHasItsGradesColoursAndQueuesNothing) {
     auto* screen = PopupManager::Popup<EvolveResultUI>("UI/EvolveResultUI");
     screen->Initialize("legend_1", 5);
     EXPECT_FALSE(screen->Owner().Find("get_normal")->IsActive());
-    EXPECT_EQ(screen->Owner().Find("Glow")->Get<ParticleSystem>()->StartColor(), Color::FromBytes(82, 0, 255, 251));
+    EXPECT_EQ(screen->Owner().Find("Glow")->Get<ParticleSystem>()->StartColor(),
+              Color::FromBytes(82, 0, 255, 251));
 
     Play("wait 1.1\n back\n expect popups.length == 0\n wait 2\n expect heroes == 2");
     // The detail screen below goes on showing this slot.
-    EXPECT_EQ(Preview::GetPreviewModel(0)->LocalRotation(), Quat::Euler(DataManager::GetPreviewData("legend_1")->_rot));
+    EXPECT_EQ(Preview::GetPreviewModel(0)->LocalRotation(),
+              Quat::Euler(DataManager::GetPreviewData("legend_1")->_rot));
 }
 
 TEST_F(RevealTest, TheCutSceneRunsItsFourSecondsAndASecondOneTakesOverItsStage) {

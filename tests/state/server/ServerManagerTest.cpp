@@ -1,5 +1,3 @@
-#include "state/server/ServerManager.h"
-
 #include <gmock/gmock.h>
 
 #include "core/Util.h"
@@ -8,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/services/Settings.h"
 #include "state/UserManager.h"
+#include "state/server/ServerManager.h"
 #include "support/OnlineTest.h"
 
 namespace {
@@ -159,7 +158,8 @@ TEST_F(ServerManagerTest, ARequestThatFailsForGoodTakesTheOverlayDown) {
         EXPECT_FALSE(PopupManager::IsLoading());
         EXPECT_THAT(_answers, IsEmpty());
     }
-    EXPECT_THAT(_backend->operations, ElementsAre("set_data", "set_data", "login", "set_data", "login", "set_data"));
+    EXPECT_THAT(_backend->operations,
+                ElementsAre("set_data", "set_data", "login", "set_data", "login", "set_data"));
 }
 
 TEST_F(ServerManagerTest, ALoginThatIsToldToLogInFails) {
@@ -188,7 +188,8 @@ TEST_F(ServerManagerTest, TheClockFollowsTheDeviceForThreeMinutesAndNeverBackwar
     LogIn();
     constexpr int64_t SERVER_TIME = 63'082'281'600;
     const Clock::TimePoint fetched = _clock.Now();
-    const std::pair<std::chrono::milliseconds, int> offsets[] = {{999ms, 0}, {30s, 30}, {300s, 180}, {-10s, 0}};
+    const std::pair<std::chrono::milliseconds, int> offsets[] = {
+        {999ms, 0}, {30s, 30}, {300s, 180}, {-10s, 0}};
     for (const auto& [elapsed, offset] : offsets) {
         _clock.Set(fetched + elapsed);
         EXPECT_EQ(ServerManager::GetNetworkTime(true), SERVER_TIME + offset);
@@ -286,7 +287,8 @@ TEST_F(ServerManagerTest, TheBackendsBalancesBecomeThePlayers) {
     _backend->Answer("call_function", R"({"logs":["sold"],"value":{"CO":390,"GE":6}})");
     ServerManager::BuyItem(10, 0, {{"sword", 1}}, Note());
     EXPECT_THAT(_backend->lastRequest, HasSubstr(R"({\"CO\":10,\"sword\":1})"));
-    _backend->Answer("call_function", R"({"logs":[],"value":{"CO":1},"fault":{"message":"no","stack":"here"}})");
+    _backend->Answer("call_function",
+                     R"({"logs":[],"value":{"CO":1},"fault":{"message":"no","stack":"here"}})");
     ServerManager::SetHeroHP(1, "hero_1", 2, Note());
     Step();
     EXPECT_EQ(purse(), std::pair(390, 6));

@@ -1,10 +1,9 @@
-#include "state/services/PlatformManager.h"
-
 #include <gmock/gmock.h>
 
 #include "core/popups/PopupManager.h"
 #include "platform/headless/SilentAudio.h"
 #include "platform/services/Settings.h"
+#include "state/services/PlatformManager.h"
 #include "support/OnlineTest.h"
 
 namespace {
@@ -53,8 +52,12 @@ protected:
         Step();
     }
 
-    auto Video(const std::string& provider) { return _adverts->videos.at(Settings::Get(provider + "_rewarded_ad")); }
-    auto Banner(const std::string& provider) { return _adverts->banners.at(Settings::Get(provider + "_banner_ad")); }
+    auto Video(const std::string& provider) {
+        return _adverts->videos.at(Settings::Get(provider + "_rewarded_ad"));
+    }
+    auto Banner(const std::string& provider) {
+        return _adverts->banners.at(Settings::Get(provider + "_banner_ad"));
+    }
     static float Volume() { return dynamic_cast<SilentAudio&>(Audio::Get()).Volume(); }
 };
 

@@ -66,7 +66,8 @@ std::string MakeStringTable(const StringSources& sources) {
         languages[code] = Parse(code, source);
     }
     const Texts& english = languages[ENGLISH];
-    for (const Language& language : LANGUAGES) CheckTranslation(language._code, languages[language._code], english);
+    for (const Language& language : LANGUAGES)
+        CheckTranslation(language._code, languages[language._code], english);
 
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("strings");

@@ -31,8 +31,10 @@ DRIVE_COMMAND(pace) {
         bestBoss = std::max(bestBoss, UserManager::GetBossStage(element));
     }
     const int minutes = RoundToInt(static_cast<float>(script.game.Seconds()) / 60);
-    fmt::print("| {}:{:02} | {} | {} | {} | {} | {} | {} | {} |\n", minutes / 60, minutes % 60, UserManager::GetStage(), bestStage,
-               UserManager::GetLevel(), ObjectManager::GetNormalHeroCount(), ObjectManager::GetSpecialHeroCount(), bestBoss - 1, script.autoplayer.Returns());
+    fmt::print("| {}:{:02} | {} | {} | {} | {} | {} | {} | {} |\n", minutes / 60, minutes % 60,
+               UserManager::GetStage(), bestStage, UserManager::GetLevel(),
+               ObjectManager::GetNormalHeroCount(), ObjectManager::GetSpecialHeroCount(), bestBoss - 1,
+               script.autoplayer.Returns());
 }
 
 }  // namespace drive

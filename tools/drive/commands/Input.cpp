@@ -15,7 +15,9 @@ std::optional<int> TakeMatchNumber(Arguments& arguments) {
     return Arguments(arguments.Word().substr(1)).Number<int>();
 }
 
-Vec2 TakePixel(Arguments& arguments) { return {arguments.Number(), arguments.Number()}; }
+Vec2 TakePixel(Arguments& arguments) {
+    return {arguments.Number(), arguments.Number()};
+}
 
 const Object& TakeFieldHero(Arguments& arguments) {
     const auto index = arguments.Number<size_t>();
@@ -28,7 +30,8 @@ const Object& TakeFieldHero(Arguments& arguments) {
 
 DRIVE_COMMAND(tap) {
     const std::string_view handler = arguments.Word();
-    if (const auto problem = script.finger.Press(handler, TakeMatchNumber(arguments))) throw Failure("{}", *problem);
+    if (const auto problem = script.finger.Press(handler, TakeMatchNumber(arguments)))
+        throw Failure("{}", *problem);
 }
 
 DRIVE_COMMAND(hold) {
@@ -39,7 +42,9 @@ DRIVE_COMMAND(hold) {
     if (const auto problem = script.finger.Press(handler, number, seconds)) throw Failure("{}", *problem);
 }
 
-DRIVE_COMMAND(touch) { script.finger.Touch(TakePixel(arguments)); }
+DRIVE_COMMAND(touch) {
+    script.finger.Touch(TakePixel(arguments));
+}
 
 DRIVE_COMMAND(drag) {
     const Vec2 from = TakePixel(arguments);
@@ -60,10 +65,13 @@ DRIVE_COMMAND(key) {
     const std::string_view name = arguments.Word();
     const std::optional<Key> key = ParseEnum<Key>(name);
     if (!key) throw Failure("there is no key '{}'", name);
-    for (int times = arguments.IsEmpty() ? 1 : arguments.Number<int>(); times > 0; --times) Input::PushKey(*key);
+    for (int times = arguments.IsEmpty() ? 1 : arguments.Number<int>(); times > 0; --times)
+        Input::PushKey(*key);
     script.game.Step();
 }
 
-DRIVE_COMMAND(back) { script.finger.Back(); }
+DRIVE_COMMAND(back) {
+    script.finger.Back();
+}
 
 }  // namespace drive

@@ -34,11 +34,13 @@ Json Widgets() {
     Json widgets = Json::array();
     for (const WidgetReport& widget : UiInspector::ShownWidgets()) {
         const Rect& rect = widget.rect;
-        widgets.push_back({{"path", widget.path},
-                           {"text", widget.text},
-                           {"rect", {RoundToInt(rect.x), RoundToInt(rect.y), RoundToInt(rect.width), RoundToInt(rect.height)}},
-                           {"handler", widget.handlers.empty() ? "" : widget.handlers.front()},
-                           {"enabled", widget.enabled}});
+        widgets.push_back(
+            {{"path", widget.path},
+             {"text", widget.text},
+             {"rect",
+              {RoundToInt(rect.x), RoundToInt(rect.y), RoundToInt(rect.width), RoundToInt(rect.height)}},
+             {"handler", widget.handlers.empty() ? "" : widget.handlers.front()},
+             {"enabled", widget.enabled}});
     }
     return widgets;
 }
@@ -83,7 +85,9 @@ Json Member(const Json& value, std::string_view step) {
     const std::vector<std::string_view> sides = Split(step, '=');
     for (const Json& item : value) {
         const Json found = item.is_object() ? item.value(std::string(sides.front()), Json()) : Json();
-        if (sides.size() == 2 && (found.is_string() ? found.get<std::string>() : found.dump()) == sides.back()) return item;
+        if (sides.size() == 2 &&
+            (found.is_string() ? found.get<std::string>() : found.dump()) == sides.back())
+            return item;
     }
     return {};
 }
@@ -119,7 +123,8 @@ bool Holds(const Json& actual, std::string_view relation, const Json& expected) 
     if (relation == "lacks") return !Holds(actual, "contains", expected);
     if (relation == "contains") {
         if (!actual.is_string()) return std::find(actual.begin(), actual.end(), expected) != actual.end();
-        return Contains(actual.get<std::string>(), expected.is_string() ? expected.get<std::string>() : expected.dump());
+        return Contains(actual.get<std::string>(),
+                        expected.is_string() ? expected.get<std::string>() : expected.dump());
     }
     if (!actual.is_number() || !expected.is_number()) return false;
     if (relation == "<") return actual < expected;
@@ -140,19 +145,31 @@ void Expect(Script& script, Arguments& arguments, float patience) {
     }
 }
 
-void Print(const Json& value) { std::cout << value.dump() << std::endl; }
+void Print(const Json& value) {
+    std::cout << value.dump() << std::endl;
+}
 
 }  // namespace
 
-DRIVE_COMMAND(state) { Print({{"scene", Scenes::Current()}, {"popups", Popups()}, {"save", Save(script.game)}}); }
+DRIVE_COMMAND(state) {
+    Print({{"scene", Scenes::Current()}, {"popups", Popups()}, {"save", Save(script.game)}});
+}
 
-DRIVE_COMMAND(widgets) { Print(Widgets()); }
+DRIVE_COMMAND(widgets) {
+    Print(Widgets());
+}
 
-DRIVE_COMMAND(print) { Print(ValueAt(script.game, arguments.Word())); }
+DRIVE_COMMAND(print) {
+    Print(ValueAt(script.game, arguments.Word()));
+}
 
-DRIVE_COMMAND(expect) { Expect(script, arguments, 0); }
+DRIVE_COMMAND(expect) {
+    Expect(script, arguments, 0);
+}
 
-DRIVE_COMMAND(within) { Expect(script, arguments, arguments.Number()); }
+DRIVE_COMMAND(within) {
+    Expect(script, arguments, arguments.Number());
+}
 
 DRIVE_COMMAND(remember) {
     const std::string name(arguments.Word());

@@ -28,7 +28,8 @@ void Polygon::Cut(Vec2 point, Vec2 inward) {
     const auto depthOf = [&](const PaintVertex& corner) {
         return (corner.position.x - point.x) * inward.x + (corner.position.y - point.y) * inward.y;
     };
-    if (std::ranges::all_of(Corners(), [&](const PaintVertex& corner) { return depthOf(corner) >= 0; })) return;
+    if (std::ranges::all_of(Corners(), [&](const PaintVertex& corner) { return depthOf(corner) >= 0; }))
+        return;
 
     const Polygon whole = *this;
     _count = 0;

@@ -46,7 +46,8 @@ GlyphAtlas::Entry GlyphAtlas::Add(const ShapedText::Glyph& glyph, int fontSize) 
 
     const auto rectIn = [&](int unit, int x, int y) {
         const float scale = 1 / float(unit);
-        return Rect{float(x) * scale, float(y) * scale, float(field.width) * scale, float(field.height) * scale};
+        return Rect{float(x) * scale, float(y) * scale, float(field.width) * scale,
+                    float(field.height) * scale};
     };
     const Entry entry{_pages.back().Id(), rectIn(fontSize, field.left, field.top),
                       rectIn(PAGE_SIZE, _rowWidth, _rowTop)};

@@ -54,7 +54,8 @@ std::string_view FragmentBody(Brush brush) {
             return R"(
                 vec4 texel = texture(picture, uv, MIPMAP_BIAS);
                 pixel = vec4(vec3(dot(texel.rgb, vec3(0.3, 0.59, 0.11))), texel.a) * tint;)";
-        case Brush::GLYPH: return "pixel = tint * clamp(texture(picture, uv).r * sharpness + shape.x, 0.0, 1.0);";
+        case Brush::GLYPH:
+            return "pixel = tint * clamp(texture(picture, uv).r * sharpness + shape.x, 0.0, 1.0);";
     }
     return {};
 }
@@ -109,8 +110,10 @@ void Painter::Upload() {
 void Painter::Use(const Material& material) {
     auto program = _programs.find(material.brush);
     if (program == _programs.end()) {
-        const std::string source =
-            std::string(FRAGMENT_INPUTS).append("void main() {").append(FragmentBody(material.brush)).append("}");
+        const std::string source = std::string(FRAGMENT_INPUTS)
+                                       .append("void main() {")
+                                       .append(FragmentBody(material.brush))
+                                       .append("}");
         program = _programs.try_emplace(material.brush, VERTEX_SHADER, source).first;
     }
     program->second.Use();

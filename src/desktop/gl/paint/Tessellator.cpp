@@ -16,7 +16,8 @@ Color Premultiplied(Color color) {
 
 // Clockwise from the top left.
 std::array<Vec2, 4> CornersOf(const Rect& rect) {
-    return {{{rect.x, rect.y}, {rect.Right(), rect.y}, {rect.Right(), rect.Bottom()}, {rect.x, rect.Bottom()}}};
+    return {
+        {{rect.x, rect.y}, {rect.Right(), rect.y}, {rect.Right(), rect.Bottom()}, {rect.x, rect.Bottom()}}};
 }
 
 Polygon TexturedQuad(const Rect& rect, const Rect& uv, const PaintVertex& look) {
@@ -53,7 +54,8 @@ void Tessellator::Add(const DrawCommand2D& command) {
     _transform = command.transform;
     _scale = _transform.Scale();
     _clip = command.clip.Intersect(_screen);
-    if (_scale > 0 && !_clip.IsEmpty()) std::visit([this](const auto& shape) { AddShape(shape); }, command.shape);
+    if (_scale > 0 && !_clip.IsEmpty())
+        std::visit([this](const auto& shape) { AddShape(shape); }, command.shape);
 }
 
 void Tessellator::AddShape(const BoxShape& box) {
@@ -65,8 +67,8 @@ void Tessellator::AddShape(const BoxShape& box) {
     const float radius = std::min({box.radius, half.x, half.y});
     const float outline = box.outlineWidth;
     const auto corner = [&](Vec2 at) {
-        const Color fill = Lerp(Premultiplied(box.top), Premultiplied(box.bottom),
-                                (at.y - box.rect.y) / box.rect.height);
+        const Color fill =
+            Lerp(Premultiplied(box.top), Premultiplied(box.bottom), (at.y - box.rect.y) / box.rect.height);
         // Without an outline, its inner edge is put where no pixel lies.
         return PaintVertex{at,
                            at - box.rect.Center(),
@@ -89,7 +91,8 @@ void Tessellator::AddShape(const BoxShape& box) {
 
     // Only the rim needs the costly brush. It is as wide as it takes to hold the corners' curves.
     const float edge = outline + blur / 2;
-    const Rect middle = box.rect.Inset(std::max(edge, radius - (radius - edge) / std::numbers::sqrt2_v<float>));
+    const Rect middle =
+        box.rect.Inset(std::max(edge, radius - (radius - edge) / std::numbers::sqrt2_v<float>));
     if (middle.IsEmpty() || middle.width * middle.height * _scale * _scale < SMALLEST_PLAIN_AREA) {
         Begin({Brush::BOX}, outer);
         return addQuad(CornersOf(outer));
@@ -149,8 +152,8 @@ void Tessellator::AddShape(const TextShape& text) {
 
 void Tessellator::AddGlyphs(const TextShape& text, float growth, Color color) {
     const float size = text.text->fontSize;
-    const Rect bounds =
-        Rect{text.position.x, text.position.y, text.text->size.x, text.text->size.y}.Inset(-size / 3 - growth);
+    const Rect bounds = Rect{text.position.x, text.position.y, text.text->size.x, text.text->size.y}.Inset(
+        -size / 3 - growth);
     if (size <= 0 || !IsVisible(bounds)) return;
 
     // The brush turns a distance into coverage with one product and one sum.
@@ -172,8 +175,8 @@ void Tessellator::AddGlyphs(const TextShape& text, float growth, Color color) {
         const Vec2 at = text.position + glyph.position + box.Origin() * size;
         const bool inSpan = glyph.color && growth == 0;
         look.color = Premultiplied(inSpan ? glyph.color->WithAlpha(glyph.color->a * color.a) : color);
-        Emit(TexturedQuad({at.x, at.y, box.width * size, box.height * size}, entry.uv.Inset(spare * uvPerSize),
-                          look));
+        Emit(TexturedQuad({at.x, at.y, box.width * size, box.height * size},
+                          entry.uv.Inset(spare * uvPerSize), look));
     }
 }
 

@@ -17,7 +17,8 @@
 REGISTER_COMPONENT(AchievementCellUI);
 
 bool AchievementCellUI::IsFinished(ACHIEVEMENT achievement) {
-    return DataManager::GetAchievementData(achievement)->_add == 0 && UserManager::GetAchievementLevel(achievement) > 0;
+    return DataManager::GetAchievementData(achievement)->_add == 0 &&
+           UserManager::GetAchievementLevel(achievement) > 0;
 }
 
 void AchievementCellUI::Bind(Binder& bind) {

@@ -50,7 +50,8 @@ void AttendanceUI::Initialize(bool reward) {
         _icon[tile]->SetSprite(RewardIcon(gift->_reward));
         _dayTxt[tile]->SetText(StringManager::Format("attendance_day", day));
         _rewardTitle[tile]->SetText(StringManager::GetString("attendance_" + LowerEnumName(gift->_reward)));
-        _rewardValue[tile]->SetText(StringManager::Format("attendance_value", Util::IntToCommaString(gift->_value)));
+        _rewardValue[tile]->SetText(
+            StringManager::Format("attendance_value", Util::IntToCommaString(gift->_value)));
     }
 }
 

@@ -56,12 +56,14 @@ bool AddOnUI::IsAtMaximum() const {
 
 void AddOnUI::ResetData() {
     const int level = UserManager::GetAddOnLv(_index);
-    const std::string damage = fmt::format("{} : {}", StringManager::GetString("power_title"), DamageAt(level));
+    const std::string damage =
+        fmt::format("{} : {}", StringManager::GetString("power_title"), DamageAt(level));
     const bool top = IsAtMaximum();
     _upgradeObj->SetActive(!top);
     _disableObj->SetActive(top);
     _upgradeCostTxt->SetText(Util::IntToCommaString(LevelPrice()));
-    _lvTxt->SetText(top ? StringManager::Format("add_on_lv_max", level) : StringManager::Format("add_on_lv", level, level + 1));
+    _lvTxt->SetText(top ? StringManager::Format("add_on_lv_max", level)
+                        : StringManager::Format("add_on_lv", level, level + 1));
     _damageTxt->SetText(top ? damage : fmt::format("{} -> {}", damage, DamageAt(level + 1)));
 }
 

@@ -26,7 +26,8 @@ constexpr int ADD_ON_PRICE = 100;
 constexpr int ADD_ON_BARRIER_LEVEL = 10;
 
 void ShowCurrency(Image& icon, MONEY_TYPE type) {
-    if (type == MONEY_TYPE::COIN || type == MONEY_TYPE::GEM) icon.SetSprite("Image/Icon/money_" + LowerEnumName(type));
+    if (type == MONEY_TYPE::COIN || type == MONEY_TYPE::GEM)
+        icon.SetSprite("Image/Icon/money_" + LowerEnumName(type));
 }
 
 bool HasStrongSpecialBarrier() {
@@ -73,7 +74,8 @@ void BarrierUI::Bind(Binder& bind) {
 void BarrierUI::OnOpened() {
     _data = DataManager::GetBarrierData(UserManager::GetBarrierType());
     Clear();
-    for (const BARRIER_TYPE type : EnumValues<BARRIER_TYPE>()) _cells.Add(*_root).Initialize(type, _data->_type);
+    for (const BARRIER_TYPE type : EnumValues<BARRIER_TYPE>())
+        _cells.Add(*_root).Initialize(type, _data->_type);
     const Vec2 size = _preview->Size();
     Preview::ChangeSize(Saturate(size.x), Saturate(size.y));
 }

@@ -1,10 +1,10 @@
 #include "screens/economy/boosters/AutoPlayUI.h"
 
-#include "platform/template/Binder.h"
-#include "state/UserManager.h"
 #include "battle/stage/PlayScene.h"
 #include "core/data/DataManager.h"
+#include "platform/template/Binder.h"
 #include "screens/main/hud/MainUI.h"
+#include "state/UserManager.h"
 
 REGISTER_COMPONENT(AutoPlayUI);
 

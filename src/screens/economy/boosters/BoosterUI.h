@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "core/Enums.h"
 #include "core/popups/PopupBase.h"
 

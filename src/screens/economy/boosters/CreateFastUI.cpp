@@ -1,10 +1,10 @@
 #include "screens/economy/boosters/CreateFastUI.h"
 
+#include "core/data/DataManager.h"
 #include "platform/template/Binder.h"
 #include "platform/ui/widgets/Text.h"
-#include "state/UserManager.h"
-#include "core/data/DataManager.h"
 #include "screens/economy/shop/Checkout.h"
+#include "state/UserManager.h"
 
 REGISTER_COMPONENT(CreateFastUI);
 
@@ -31,7 +31,9 @@ BoosterUI::Terms CreateFastUI::GetTerms() const {
             .packageSecondsLeft = UserManager::RemainFastTicket()};
 }
 
-void CreateFastUI::OnClickedFastPack() { BuyProduct(DataManager::GetShopPackageData("fast_box")->_tid); }
+void CreateFastUI::OnClickedFastPack() {
+    BuyProduct(DataManager::GetShopPackageData("fast_box")->_tid);
+}
 
 void CreateFastUI::ResetUI() {
     if (_instance && _instance->IsShown()) _instance->OnShow();

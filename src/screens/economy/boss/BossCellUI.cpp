@@ -23,14 +23,15 @@ REGISTER_COMPONENT(BossCellUI);
 namespace {
 
 // Both by element.
-constexpr std::array COLORS = {ResourceManager::NORMAL_COLOR, ResourceManager::BLAZE_COLOR, ResourceManager::FROST_COLOR,
-                               ResourceManager::BOLT_COLOR};
-constexpr std::array ACHIEVEMENTS = {ACHIEVEMENT::NORMAL_BOSS, ACHIEVEMENT::BLAZE_BOSS, ACHIEVEMENT::FROST_BOSS,
-                                     ACHIEVEMENT::BOLT_BOSS};
+constexpr std::array COLORS = {ResourceManager::NORMAL_COLOR, ResourceManager::BLAZE_COLOR,
+                               ResourceManager::FROST_COLOR, ResourceManager::BOLT_COLOR};
+constexpr std::array ACHIEVEMENTS = {ACHIEVEMENT::NORMAL_BOSS, ACHIEVEMENT::BLAZE_BOSS,
+                                     ACHIEVEMENT::FROST_BOSS, ACHIEVEMENT::BOLT_BOSS};
 
 std::string DrinksText(const std::string& element, const BossData& row) {
-    return row._min == row._max ? StringManager::Format(element + "_boss_reward1", row._max, row._reward)
-                                : StringManager::Format(element + "_boss_reward2", row._min, row._max, row._reward);
+    return row._min == row._max
+               ? StringManager::Format(element + "_boss_reward1", row._max, row._reward)
+               : StringManager::Format(element + "_boss_reward2", row._min, row._max, row._reward);
 }
 
 }  // namespace
@@ -67,7 +68,8 @@ void BossCellUI::Initialize(ATTRIBUTE_TYPE type, int level) {
 }
 
 void BossCellUI::ResetHand() {
-    _hand->SetActive(_data && _data->_level == 1 && BossUI::IsTutorialTask() && !UserManager::GetBossTeam().empty());
+    _hand->SetActive(_data && _data->_level == 1 && BossUI::IsTutorialTask() &&
+                     !UserManager::GetBossTeam().empty());
 }
 
 bool BossCellUI::Enter() {
@@ -101,5 +103,7 @@ void BossCellUI::OnClickedBossBattle() {
 
 void BossCellUI::OnClickedComplete() {
     if (!Enter()) return;
-    PopupManager::Popup<BossRewardUI>("UI/BossRewardUI")->Initialize(_data, true, [] { Log::Info("Boss Reward Get"); });
+    PopupManager::Popup<BossRewardUI>("UI/BossRewardUI")->Initialize(_data, true, [] {
+        Log::Info("Boss Reward Get");
+    });
 }

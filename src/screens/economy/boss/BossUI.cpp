@@ -104,7 +104,8 @@ void BossUI::StepTickets() {
 }
 
 void BossUI::ShowTicketCount() {
-    _countTxt->SetText(StringManager::Format("boss_ticket_value", UserManager::GetBossCount(), MAX_BOSS_TICKET));
+    _countTxt->SetText(
+        StringManager::Format("boss_ticket_value", UserManager::GetBossCount(), MAX_BOSS_TICKET));
 }
 
 void BossUI::ResetIcon() {

@@ -9,13 +9,21 @@
 #include "platform/ui/widgets/Text.h"
 #include "screens/common/TutorialHints.h"
 
-const EnergyData& Drink::Data() const { return *DataManager::GetEnergyData(_upgrade, _star); }
+const EnergyData& Drink::Data() const {
+    return *DataManager::GetEnergyData(_upgrade, _star);
+}
 
-int Drink::Level() const { return UserManager::GetEnergyDrinkLevel(_attribute, _upgrade, _star); }
+int Drink::Level() const {
+    return UserManager::GetEnergyDrinkLevel(_attribute, _upgrade, _star);
+}
 
-int Drink::Count() const { return UserManager::GetEnergyDrinkCount(_attribute, _upgrade, _star); }
+int Drink::Count() const {
+    return UserManager::GetEnergyDrinkCount(_attribute, _upgrade, _star);
+}
 
-bool Drink::HasEnoughForLevel() const { return Count() >= Data()._upgradeCost; }
+bool Drink::HasEnoughForLevel() const {
+    return Count() >= Data()._upgradeCost;
+}
 
 bool Drink::IsTutorialTask() const {
     constexpr Drink BASIC{ATTRIBUTE_TYPE::NORMAL, UPGRADE_TYPE::POWER, 1};
@@ -31,4 +39,6 @@ void Drink::Show(Image& icon, Image& stars, Text& level, Text& count, ProgressBa
     progress.SetValue(HasEnoughForLevel() ? 1 : static_cast<float>(Count()) / static_cast<float>(needed));
 }
 
-std::string Drink::Percent(float value) { return fmt::format("{:.2f}%", value); }
+std::string Drink::Percent(float value) {
+    return fmt::format("{:.2f}%", value);
+}

@@ -29,5 +29,6 @@ void EnergyDrinkCellUI::Initialize(ATTRIBUTE_TYPE type, UPGRADE_TYPE upgrade, in
 
 void EnergyDrinkCellUI::OnClickedSelect() {
     _hand->SetActive(false);
-    PopupManager::Popup<EnergyDetailUI>("UI/EnergyDetailUI")->Initialize(_drink._attribute, _drink._upgrade, _drink._star);
+    PopupManager::Popup<EnergyDetailUI>("UI/EnergyDetailUI")
+        ->Initialize(_drink._attribute, _drink._upgrade, _drink._star);
 }

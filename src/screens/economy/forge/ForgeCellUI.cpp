@@ -39,7 +39,8 @@ void ForgeCellUI::Initialize(const ForgeData& data) {
 void ForgeCellUI::ResetValue() {
     const FORGE_TYPE type = _data->_type;
     const std::string name = LowerEnumName(type);
-    const int level = UserManager::GetForgeLevel(type, MONEY_TYPE::FLASK) + UserManager::GetForgeLevel(type, MONEY_TYPE::GEM);
+    const int level = UserManager::GetForgeLevel(type, MONEY_TYPE::FLASK) +
+                      UserManager::GetForgeLevel(type, MONEY_TYPE::GEM);
     const float value = UserManager::GetForgeValue(type);
     _level->SetText(StringManager::Format("level", level));
     _title->SetText(StringManager::GetString(name));
@@ -67,7 +68,9 @@ void ForgeCellUI::ShowTrack(MONEY_TYPE track, Button& buy, Text& price, Object& 
 
 void ForgeCellUI::LevelUp(MONEY_TYPE type) {
     // The tutorial's flasks are meant for a hero slot; spent elsewhere, they would leave its task undone.
-    if (UserManager::GetCurrentTutorial() == TUTORIAL_LIST::FORGE_UPGRADE && _data->_type != FORGE_TYPE::NORMAL_SLOT) return;
+    if (UserManager::GetCurrentTutorial() == TUTORIAL_LIST::FORGE_UPGRADE &&
+        _data->_type != FORGE_TYPE::NORMAL_SLOT)
+        return;
     const CostData* cost = NextCost(type);
     if (!cost || !PayOrTell(type, cost->_cost)) return;
 
@@ -81,7 +84,8 @@ void ForgeCellUI::LevelUp(MONEY_TYPE type) {
 void ForgeCellUI::ApplyNewLevel() const {
     switch (_data->_type) {
         case FORGE_TYPE::NORMAL_SLOT:
-            if (TutorialUI* tutorial = PlayScene::TutorialUI()) tutorial->TutorialCheck(TUTORIAL_LIST::FORGE_UPGRADE);
+            if (TutorialUI* tutorial = PlayScene::TutorialUI())
+                tutorial->TutorialCheck(TUTORIAL_LIST::FORGE_UPGRADE);
             break;
         case FORGE_TYPE::SPECIAL_SLOT:
             if (auto* collection = PopupManager::FindOpen<HeroUI>()) collection->ResetTeamIcon();

@@ -1,16 +1,16 @@
 #include "screens/economy/level/LevelUI.h"
 
-#include "platform/template/Binder.h"
-#include "platform/ui/widgets/Text.h"
-#include "core/text/StringManager.h"
-#include "state/UserManager.h"
 #include "core/data/DataManager.h"
 #include "core/popups/PopupManager.h"
+#include "core/text/StringManager.h"
 #include "platform/base/Log.h"
+#include "platform/template/Binder.h"
 #include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
 #include "platform/ui/widgets/Toggle.h"
 #include "screens/economy/level/RankCellUI.h"
 #include "screens/main/options/NicknameUI.h"
+#include "state/UserManager.h"
 #include "state/server/ServerManager.h"
 
 REGISTER_COMPONENT(LevelUI);
@@ -88,7 +88,9 @@ void LevelUI::ShowReward() {
     _getAni->SetActive(CanClaim());
 }
 
-bool LevelUI::CanClaim() const { return _data && !UserManager::GetRewardComplete(_lv) && UserManager::GetLevel() >= _lv; }
+bool LevelUI::CanClaim() const {
+    return _data && !UserManager::GetRewardComplete(_lv) && UserManager::GetLevel() >= _lv;
+}
 
 std::string LevelUI::RewardText() const {
     return StringManager::Format("reward_" + LowerEnumName(_data->_type), GetRewardValue());
@@ -96,7 +98,8 @@ std::string LevelUI::RewardText() const {
 
 int LevelUI::GetRewardValue() const {
     if (!_data) return 0;
-    const int64_t steps = (_lv - FIRST_REWARD_LEVEL) / 5 + (_lv >= SHORT_ROUND_LEVEL ? (_lv - SHORT_ROUND_LEVEL) / 4 : 0);
+    const int64_t steps =
+        (_lv - FIRST_REWARD_LEVEL) / 5 + (_lv >= SHORT_ROUND_LEVEL ? (_lv - SHORT_ROUND_LEVEL) / 4 : 0);
     return std::min(Saturate(_data->_value + _data->_add * steps), _data->_max);
 }
 
@@ -127,14 +130,16 @@ void LevelUI::OnClickedRankUI(ATTRIBUTE_TYPE element) {
         _rankStage[each]->SetActive(each == element);
     }
 
-    ServerManager::RequestLeaderboard("rank_" + LowerEnumName(element), [this, element, request = ++_rankRequest](bool success) {
-        if (request != _rankRequest) return;
-        _loadingObj->SetActive(false);
-        _networkError->SetActive(!success);
-        if (!success) return;
-        int row = 0;
-        for (RankCellUI* cell : _rankStage[element]->GetAllInChildren<RankCellUI>()) cell->Initialize(row++);
-    });
+    ServerManager::RequestLeaderboard(
+        "rank_" + LowerEnumName(element), [this, element, request = ++_rankRequest](bool success) {
+            if (request != _rankRequest) return;
+            _loadingObj->SetActive(false);
+            _networkError->SetActive(!success);
+            if (!success) return;
+            int row = 0;
+            for (RankCellUI* cell : _rankStage[element]->GetAllInChildren<RankCellUI>())
+                cell->Initialize(row++);
+        });
 }
 
 void LevelUI::ChangeName() {

@@ -1,10 +1,10 @@
 #include "screens/economy/level/RankCellUI.h"
 
+#include "core/Util.h"
+#include "core/text/StringManager.h"
 #include "platform/template/Binder.h"
 #include "platform/ui/widgets/Text.h"
-#include "core/text/StringManager.h"
 #include "state/UserManager.h"
-#include "core/Util.h"
 #include "state/server/ServerManager.h"
 
 REGISTER_COMPONENT(RankCellUI);
@@ -47,4 +47,6 @@ void MyRankUI::OnShow() {
     Update();
 }
 
-void MyRankUI::Update() { _nameTxt->SetText(UserManager::GetNickName()); }
+void MyRankUI::Update() {
+    _nameTxt->SetText(UserManager::GetNickName());
+}

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "state/player/Records.h"
 #include "platform/scene/Object.h"
+#include "state/player/Records.h"
 
 class Image;
 class Text;

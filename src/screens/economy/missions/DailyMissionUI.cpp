@@ -31,7 +31,8 @@ void DailyMissionUI::Bind(Binder& bind) {
 void DailyMissionUI::OnOpened() {
     for (const DAILY_MISSION mission : EnumValues<DAILY_MISSION>()) {
         const DailyData& data = *DataManager::GetDailyData(mission);
-        _title[mission]->SetText(StringManager::Format("daily_mission_" + LowerEnumName(mission), data._count));
+        _title[mission]->SetText(
+            StringManager::Format("daily_mission_" + LowerEnumName(mission), data._count));
         _rewardValue[mission]->SetText(Util::IntToCommaString(data._reward));
     }
     Update();

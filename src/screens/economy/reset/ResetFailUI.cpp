@@ -14,5 +14,6 @@ void ResetFailUI::Bind(Binder& bind) {
 }
 
 void ResetFailUI::Update() {
-    _text->SetText(StringManager::Format("stage_reset_time", Util::TimeToStringMS(UserManager::RemainResetTime())));
+    _text->SetText(
+        StringManager::Format("stage_reset_time", Util::TimeToStringMS(UserManager::RemainResetTime())));
 }

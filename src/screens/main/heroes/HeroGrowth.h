@@ -14,7 +14,7 @@ public:
     static constexpr int LAST_STAR = 7;
     static constexpr int STAR_COUNT = LAST_STAR - FIRST_STAR + 1;
     static constexpr int SLOT_COUNT = 6;
-    static constexpr int TEAM_SLOT = 5;  // It strengthens every hero instead of its own.
+    static constexpr int TEAM_SLOT = 5;       // It strengthens every hero instead of its own.
     static constexpr int TUTORIAL_GRADE = 8;  // The normal kind that the tutorial has the player level.
 
     static constexpr int SpecialStars(int star) { return star - FIRST_STAR + 1; }

@@ -6,8 +6,8 @@
 #include "core/popups/PopupManager.h"
 #include "platform/template/Binder.h"
 #include "platform/ui/widgets/Text.h"
-#include "screens/main/widgets/StageTextUI.h"
 #include "screens/economy/level/LevelUI.h"
+#include "screens/main/widgets/StageTextUI.h"
 #include "state/UserManager.h"
 
 REGISTER_COMPONENT(InfoUI);

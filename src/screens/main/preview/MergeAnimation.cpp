@@ -42,7 +42,8 @@ void MergeAnimation::OnCreate() {
 }
 
 void MergeAnimation::Initialize(std::string_view id1, std::string_view id2, std::string_view result,
-                                CloseCallback aniCallback, CloseCallback getCallback, CloseCallback callback) {
+                                CloseCallback aniCallback, CloseCallback getCallback,
+                                CloseCallback callback) {
     _rot = false;
     _speed = 0;
     _ani->SetSpeed(1);

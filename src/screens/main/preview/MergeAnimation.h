@@ -14,8 +14,8 @@ struct HeroData;
 // one. It tells its caller when they meet, when the new hero appears, and when all is over.
 class MergeAnimation : public Component {
 public:
-    void Initialize(std::string_view id1, std::string_view id2, std::string_view result, CloseCallback aniCallback,
-                    CloseCallback getCallback, CloseCallback callback);
+    void Initialize(std::string_view id1, std::string_view id2, std::string_view result,
+                    CloseCallback aniCallback, CloseCallback getCallback, CloseCallback callback);
     // The meeting, which the first hero's clip announces.
     void MergeAniTime();
     const TexturePtr& GetTexture() const { return _renderTexture; }

@@ -76,7 +76,8 @@ void Preview::ChangeSize(int width, int height) {
     if (!_instance) return;
     Camera& camera = *_instance->_previewCamera[BARRIER_SLOT];
     const TexturePtr& old = camera.Target();
-    if (!old || old->width != width || old->height != height) camera.SetTarget(Texture::ForCamera(width, height));
+    if (!old || old->width != width || old->height != height)
+        camera.SetTarget(Texture::ForCamera(width, height));
 }
 
 void Preview::SetAliveColor(int index) {

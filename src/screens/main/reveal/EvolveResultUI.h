@@ -7,8 +7,8 @@
 
 class Image;
 
-// Shows a special hero with the star that it has just gained. The hero screens that it covers show afresh when
-// it goes, so they have the new star too.
+// Shows a special hero with the star that it has just gained. The hero screens that it covers show afresh
+// when it goes, so they have the new star too.
 class EvolveResultUI : public RevealPopup {
 public:
     void Initialize(std::string_view id, int star, CloseCallback callback = {});

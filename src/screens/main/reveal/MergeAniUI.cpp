@@ -33,7 +33,8 @@ void MergeAniUI::Initialize(std::string_view id1, std::string_view id2, std::str
 
     auto& stage = *_ani.Load("Object/Hero/Event/", "MergeAnim", *root)->Get<MergeAnimation>();
     stage.Initialize(
-        id1, id2, result, [this] { _view->ShowEffect("Aura", true); }, [this] { ShowResult(); }, [this] { End(); });
+        id1, id2, result, [this] { _view->ShowEffect("Aura", true); }, [this] { ShowResult(); },
+        [this] { End(); });
     _view->ShowFilm(stage.GetTexture());
 
     const int golden = int{Contains(id1, "special")} + int{Contains(id2, "special")};

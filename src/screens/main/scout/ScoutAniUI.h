@@ -9,8 +9,8 @@ class RevealView;
 class Text;
 struct HeroData;
 
-// The outcome of a recruitment, after a moment of suspense. A hero who declined can be tried again, or bought,
-// right here.
+// The outcome of a recruitment, after a moment of suspense. A hero who declined can be tried again, or
+// bought, right here.
 class ScoutAniUI : public PopupBase {
 public:
     static constexpr float TRY_WAIT = 1;

@@ -9,7 +9,8 @@ class Image;
 class Text;
 struct HeroData;
 
-// Recruitment: two heroes on offer, to be won by chance or bought with gems, and tickets that bring two others.
+// Recruitment: two heroes on offer, to be won by chance or bought with gems, and tickets that bring two
+// others.
 class ScoutUI : public FullScreenPopup {
 public:
     static constexpr int MAX_RESET_TICKET = 3;

@@ -1,8 +1,8 @@
 #include "screens/main/widgets/CountUI.h"
 
-#include "platform/template/Binder.h"
 #include "battle/ObjectManager.h"
 #include "core/text/StringManager.h"
+#include "platform/template/Binder.h"
 #include "platform/ui/widgets/Text.h"
 #include "state/UserManager.h"
 

@@ -1,8 +1,8 @@
 #include "screens/main/widgets/CurrentMoneyUI.h"
 
-#include "platform/template/Binder.h"
 #include "core/Util.h"
 #include "platform/render/Font.h"
+#include "platform/template/Binder.h"
 #include "platform/ui/widgets/Text.h"
 #include "state/UserManager.h"
 

@@ -1,8 +1,8 @@
 #include "screens/main/widgets/FPSCheckUI.h"
 
-#include "platform/template/Binder.h"
 #include "core/text/StringManager.h"
 #include "platform/scene/Time.h"
+#include "platform/template/Binder.h"
 #include "platform/ui/widgets/Text.h"
 
 REGISTER_COMPONENT(FPSCheckUI);

@@ -5,7 +5,7 @@
 // A developers' readout: keeps the text that it sits on showing the frame rate.
 class FPSCheckUI : public Component {
 private:
- void Update() override;
+    void Update() override;
 
- float _deltaTime = 0;
+    float _deltaTime = 0;
 };

@@ -1,7 +1,7 @@
 #include "screens/main/widgets/FontUI.h"
 
-#include "platform/template/Binder.h"
 #include "core/text/StringManager.h"
+#include "platform/template/Binder.h"
 #include "platform/ui/widgets/Text.h"
 
 REGISTER_COMPONENT(FontUI);

@@ -5,5 +5,5 @@
 // Gives the text that it sits on the display language's font, bold or regular.
 class FontUI : public Component {
 private:
- void OnShow() override;
+    void OnShow() override;
 };

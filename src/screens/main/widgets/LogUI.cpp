@@ -2,11 +2,11 @@
 
 #include <fmt/core.h>
 
-#include "platform/template/Binder.h"
 #include "core/boot/ProjectGlobal.h"
 #include "platform/graphics/Camera.h"
 #include "platform/scene/Time.h"
 #include "platform/services/Device.h"
+#include "platform/template/Binder.h"
 #include "platform/ui/widgets/Text.h"
 
 REGISTER_COMPONENT(LogUI);

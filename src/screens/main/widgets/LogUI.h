@@ -7,12 +7,12 @@ class Text;
 // A developers' readout of the display's sizes.
 class LogUI : public Component {
 public:
- void Bind(Binder& bind) override;
+    void Bind(Binder& bind) override;
 
 private:
- void Start() override;
- void Update() override;
+    void Start() override;
+    void Update() override;
 
- Text* _log = nullptr;
- float _time = 0;
+    Text* _log = nullptr;
+    float _time = 0;
 };

@@ -1,7 +1,7 @@
 #include "screens/main/widgets/StageDashUI.h"
 
-#include "platform/template/Binder.h"
 #include "core/Util.h"
+#include "platform/template/Binder.h"
 #include "platform/ui/widgets/Text.h"
 
 REGISTER_COMPONENT(StageDashUI);

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "platform/template/Binder.h"
 #include "core/Util.h"
+#include "platform/template/Binder.h"
 #include "platform/ui/widgets/Text.h"
 
 REGISTER_COMPONENT(StageResultUI);

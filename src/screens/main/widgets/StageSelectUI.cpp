@@ -1,8 +1,8 @@
 #include "screens/main/widgets/StageSelectUI.h"
 
-#include "platform/template/Binder.h"
 #include "core/popups/OkCancelUI.h"
 #include "core/popups/PopupManager.h"
+#include "platform/template/Binder.h"
 
 REGISTER_COMPONENT(StageSelectUI);
 

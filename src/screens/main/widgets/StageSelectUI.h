@@ -5,8 +5,8 @@
 // The choice of a map after a return. The play scene shows it and takes the choice; this is its help button.
 class StageSelectUI : public Component {
 public:
- // Opens the chart of which element beats which.
- void ViewAttributeLink();
+    // Opens the chart of which element beats which.
+    void ViewAttributeLink();
 
- void Bind(Binder& bind) override;
+    void Bind(Binder& bind) override;
 };

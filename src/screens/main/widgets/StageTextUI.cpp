@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
-#include "platform/template/Binder.h"
 #include "core/text/StringManager.h"
-#include "platform/ui/widgets/Text.h"
+#include "platform/template/Binder.h"
 #include "platform/ui/widgets/ProgressBar.h"
+#include "platform/ui/widgets/Text.h"
 #include "state/UserManager.h"
 
 REGISTER_COMPONENT(StageTextUI);

@@ -39,8 +39,8 @@ void NormalHeroCellUI::Initialize(const HeroData& data) {
     _portrait->Show(data);
     _starIcon->SetSprite("Image/Icon/star_" + std::to_string(data._star));
     _name->SetText(StringManager::GetString(data._id));
-    _rareTxt->SetText(
-        StringManager::GetString("rare_" + std::to_string(std::max(data._level, HeroData::MAX_NORMAL_LEVEL))));
+    _rareTxt->SetText(StringManager::GetString(
+        "rare_" + std::to_string(std::max(data._level, HeroData::MAX_NORMAL_LEVEL))));
     ResetData();
 }
 

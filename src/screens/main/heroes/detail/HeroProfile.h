@@ -6,8 +6,8 @@ class Image;
 class Text;
 struct HeroData;
 
-// The head of a hero's screen: its model, which the player can turn, its name, element and role, and on request
-// a line about it. In a template it is the part <Profile/>.
+// The head of a hero's screen: its model, which the player can turn, its name, element and role, and on
+// request a line about it. In a template it is the part <Profile/>.
 class HeroProfile : public Component {
 public:
     void Bind(Binder& bind) override;

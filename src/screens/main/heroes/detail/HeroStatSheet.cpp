@@ -44,7 +44,8 @@ void HeroStatSheet::Show(const HeroData& hero, int star) {
     _cdValue->SetText(Percent(PlayManager::HeroCriticalDamage(&hero, star) * FRACTION_TO_PERCENT));
     _admgValue->SetText(Percent(PlayManager::HeroAttributeDamage(&hero, star) * FRACTION_TO_PERCENT));
     if (_ignoreDefenceValue) {
-        _ignoreDefenceValue->SetText(Percent(PlayManager::HeroIgnoreDefence(&hero, star) * FRACTION_TO_PERCENT));
+        _ignoreDefenceValue->SetText(
+            Percent(PlayManager::HeroIgnoreDefence(&hero, star) * FRACTION_TO_PERCENT));
     }
 }
 

@@ -7,8 +7,8 @@ class Text;
 class Widget;
 struct HeroData;
 
-// One of a kind's six reinforcement slots: its stat, with what it gives now and at the next level. In a template
-// it is the part <SlotCard/>, or <SlotOffer/> where it is for sale.
+// One of a kind's six reinforcement slots: its stat, with what it gives now and at the next level. In a
+// template it is the part <SlotCard/>, or <SlotOffer/> where it is for sale.
 class ReinforceSlot : public Component {
 public:
     void Bind(Binder& bind) override;

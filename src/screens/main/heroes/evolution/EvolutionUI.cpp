@@ -18,7 +18,8 @@ void EvolutionUI::Bind(Binder& bind) {
 
 void EvolutionUI::Initialize(const HeroData& data, int star, int count, int soul) {
     _portrait->Show(data, star);
-    _infoTxt->SetText(StringManager::GetString(star < HeroGrowth::LAST_STAR ? "evolution_needs" : "evolution_top"));
+    _infoTxt->SetText(
+        StringManager::GetString(star < HeroGrowth::LAST_STAR ? "evolution_needs" : "evolution_top"));
     _count->SetText("X" + std::to_string(count));
     _dnaCount->SetText(std::to_string(soul));
 }
