@@ -1,18 +1,17 @@
-#include <nlohmann/json.hpp>
-
 #include "state/UserManager.h"
+#include "state/save/Section.h"
 #include "state/server/Request.h"
 
 namespace {
 
 constexpr const char* DEFAULT_SECTION = "default";
 
+// Read as the local file's is, so that the two copies' ages compare.
 int64_t ReadSaveTime(const Backend::Texts& data) {
-    const auto section = data.find(DEFAULT_SECTION);
-    if (section == data.end()) return 0;
-    const auto object = nlohmann::json::parse(section->second, nullptr, false);
-    const auto time = object.find("saveTime");
-    return time != object.end() && time->is_number_integer() ? time->get<int64_t>() : 0;
+    int64_t time = 0;
+    if (const auto section = data.find(DEFAULT_SECTION); section != data.end())
+        SectionReader(section->second).Field("saveTime", time);
+    return time;
 }
 
 }  // namespace

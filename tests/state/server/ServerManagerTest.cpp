@@ -231,14 +231,23 @@ TEST_F(ServerManagerTest, ADeviceClockSetBackStopsTheGameUntilTheServerAnswers) 
     EXPECT_THAT(_backend->operations, ElementsAre("get_time", "get_time"));
 }
 
+// As the local file's time is read, or the older copy could win.
 TEST_F(ServerManagerTest, ASaveWithoutAReadableTimeCountsAsOldest) {
-    for (const char* data : {"{}", R"({"default":"[1]"})", R"({"default":"{"})", R"({"default":"{}"})",
-                             R"({"default":"{\"saveTime\":null}"})"}) {
+    const std::pair<const char*, int64_t> cases[] = {
+        {"{}", 0},
+        {R"({"default":"[1]"})", 0},
+        {R"({"default":"{"})", 0},
+        {R"({"default":"{}"})", 0},
+        {R"({"default":"{\"saveTime\":null}"})", 0},
+        {R"({"default":"{\"saveTime\":-5}"})", 0},
+        {R"({"default":"{\"saveTime\":6.39e10}"})", 63'900'000'000},
+    };
+    for (const auto& [data, expected] : cases) {
         std::vector<int64_t> times;
         _backend->Answer("get_data", data);
         ServerManager::LoadSaveTimeData([&](int64_t time) { times.push_back(time); });
         Step();
-        EXPECT_THAT(times, ElementsAre(0)) << data;
+        EXPECT_THAT(times, ElementsAre(expected)) << data;
     }
 }
 
