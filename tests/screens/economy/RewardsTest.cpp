@@ -51,6 +51,18 @@ TEST_F(RewardsTest, ALateAdvertDoesNotRunTheReturnAgain) {
     EXPECT_EQ(UserManager::GetStone(ATTRIBUTE_TYPE::NORMAL), 650);
 }
 
+TEST_F(RewardsTest, AReturnIsReckonedInSinglePrecision) {
+    // Under 90 % of the way to the record, a return pays the plain amount: 3,000 stones of the map's element,
+    // which are worth 3,899 coins and not 3,900, since 1.3 is a little less than that in single precision.
+    UserManager::SetMaxStage(330);
+    UserManager::SetStage(295);
+    const int before = Coins();
+    Play("tap MainUI::OnClickedReturnStage\ntap ResetUI::NormalReturn");
+    EXPECT_EQ(Coins(), before + 3899);
+    EXPECT_EQ(UserManager::GetStone(ATTRIBUTE_TYPE::NORMAL), 3000);
+    EXPECT_EQ(UserManager::GetStone(ATTRIBUTE_TYPE::BOLT), 1260);
+}
+
 TEST_F(RewardsTest, AMissionPaysOnceADayAndItsButtonsComeBack) {
     const int before = Gems();
     UserManager::CountDailyMission(DAILY_MISSION::RESET);
