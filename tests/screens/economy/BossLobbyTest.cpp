@@ -69,6 +69,17 @@ TEST_F(BossLobbyTest, ARefusalSpendsNothing) {
     Play("back\n expect BossCellUI::OnClickedBossBattle == absent\n back\n expect popups.length == 0");
 }
 
+TEST_F(BossLobbyTest, ABoughtTicketGoesBeyondTheRefills) {
+    UserManager::SetMoney(MONEY_TYPE::GEM, DataManager::GetEtcAmount("ticket_gem"));
+    Play(R"(open UI/BossUI
+            tap BossUI::AddTicket
+            tap TicketAddUI::TicketAdd
+            expect popups == ["UI/BossUI"]
+            expect text contains 4/3)");
+    EXPECT_EQ(UserManager::GetBossCount(), 4);
+    EXPECT_EQ(Money(MONEY_TYPE::GEM), 0);
+}
+
 TEST_F(BossLobbyTest, StartingAFightSpendsOneTicketAndClearsNoStage) {
     MakeTeam();
     OpenList();
