@@ -1,5 +1,6 @@
 #include "platform/graphics/SceneBuilder.h"
 
+#include "platform/base/Workers.h"
 #include "platform/graphics/Camera.h"
 
 namespace {
@@ -17,6 +18,8 @@ constexpr float CLOSE_UP = 140;
 constexpr float CROWD = 1300;
 // With fewer shapes than this, too few hide one another to pay for finding them.
 constexpr size_t HUDDLE = 800;
+// Shapes are shared out among threads in runs of this many.
+constexpr size_t RUN_LENGTH = 64;
 // Lines are drawn this many of their own widths nearer than they are, clear of the surface that they lie on.
 constexpr float LINE_LIFT = 2.2f;
 // What outlines darken toward: the interface's ink.
@@ -64,6 +67,17 @@ PackedColor Mix(PackedColor from, PackedColor to, uint32_t share) {
     return mix(from, to) | mix(from >> 8, to >> 8) << 8;
 }
 
+// Adds `part`'s triangles after those of `whole`.
+template <class Vertex>
+void Join(Triangles<Vertex>& whole, const Triangles<Vertex>& part) {
+    const auto offset = static_cast<uint32_t>(whole.vertices.size());
+    whole.vertices.insert(whole.vertices.end(), part.vertices.begin(), part.vertices.end());
+    const size_t first = whole.indices.size();
+    whole.indices.resize(first + part.indices.size());
+    std::ranges::transform(part.indices, whole.indices.begin() + static_cast<ptrdiff_t>(first),
+                           [offset](uint32_t index) { return index + offset; });
+}
+
 inline void AddQuad(Triangles<StampVertex>& layer, const std::array<StampVertex, 4>& corners) {
     const auto first = static_cast<uint32_t>(layer.vertices.size());
     for (const StampVertex& corner : corners) layer.vertices.push_back(corner);
@@ -71,6 +85,29 @@ inline void AddQuad(Triangles<StampVertex>& layer, const std::array<StampVertex,
 }
 
 }  // namespace
+
+struct SceneBuilder::Run {
+    void Clear() {
+        for (auto* layer : {&solids, &ghosts, &glass}) {
+            layer->vertices.clear();
+            layer->indices.clear();
+        }
+        outlines.vertices.clear();
+        outlines.indices.clear();
+    }
+
+    // What the run adds to the layers of the same names.
+    Triangles<SolidVertex> solids, ghosts, glass;
+    Triangles<StampVertex> outlines;
+
+    // Of the shape that is being added, kept so that thousands of shapes share their memory.
+    std::vector<uint8_t> facing;  // For each face, whether it faces the eye.
+    std::vector<Vec3> projected;  // For each vertex, where it lies for `_occlusion`.
+    std::vector<const ShapeMesh::Face*> shownFaces;
+    std::vector<const ShapeMesh::Edge*> shownEdges;
+    std::vector<const ShapeMesh::Vertex*> shownVertices;
+    std::vector<uint32_t> places;  // For each vertex that shows, its index in the layer.
+};
 
 Viewpoint Viewpoint::Facing(Vec3 center, Quat turn, float height, float distance, Vec2 size) {
     const Vec3 eye = center - turn * Vec3::FORWARD * (distance * height);
@@ -100,9 +137,29 @@ SceneBuilder::SceneBuilder(const Viewpoint& viewpoint, const Lighting& lighting,
 void SceneBuilder::AddTrees(std::span<const Object* const> roots, LayerMask mask) {
     for (const Object* root : roots) Visit(*root, Layer::DEFAULT, mask);
     const float coarseness = std::max(static_cast<float>(_shapes.size()) / CROWD, 1.0f);
-    std::vector<SeenShape> shapes = ChooseMeshes(coarseness);
-    if (shapes.size() > HUDDLE) DropHidden(shapes);
-    for (const SeenShape& shape : shapes) Triangulate(shape);
+    const std::vector<SeenShape> shapes = ChooseMeshes(coarseness);
+    if (shapes.size() > HUDDLE) FindHidden(shapes);
+
+    // Only the thread that draws builds scenes, so the runs keep their memory from one picture to the next.
+    static std::vector<Run> runs;
+    const size_t runCount = (shapes.size() + RUN_LENGTH - 1) / RUN_LENGTH;
+    if (runs.size() < runCount) runs.resize(runCount);
+    Workers::Shared().Run(runCount, [&](size_t index) {
+        Run& run = runs[index];
+        run.Clear();
+        const size_t first = index * RUN_LENGTH;
+        for (size_t i = first; i < std::min(first + RUN_LENGTH, shapes.size()); ++i) {
+            const SeenShape& shape = shapes[i];
+            if (!_occlusion || !_occlusion->Hides(*shape.mesh, shape.seen)) Triangulate(shape, run);
+        }
+    });
+    for (size_t index = 0; index < runCount; ++index) {
+        const Run& run = runs[index];
+        Join(_geometry.solids, run.solids);
+        Join(_geometry.ghosts, run.ghosts);
+        Join(_geometry.glass, run.glass);
+        Join(_geometry.outlines, run.outlines);
+    }
     _shapes.clear();
 }
 
@@ -155,67 +212,67 @@ std::vector<SceneBuilder::SeenShape> SceneBuilder::ChooseMeshes(float coarseness
     return shapes;
 }
 
-void SceneBuilder::DropHidden(std::vector<SeenShape>& shapes) {
+// What hides a shape, or a triangle of it, is found when it is triangulated.
+void SceneBuilder::FindHidden(const std::vector<SeenShape>& shapes) {
     Occlusion& occlusion = _occlusion.emplace(_viewpoint.size, _viewpoint.focalLength);
     for (const SeenShape& shape : shapes) {
         if (IsOpaque(*shape.paint)) occlusion.AddOpaque(*shape.mesh, shape.seen);
     }
-    std::erase_if(shapes, [&](const SeenShape& shape) { return occlusion.Hides(*shape.mesh, shape.seen); });
 }
 
-void SceneBuilder::Triangulate(const SeenShape& shape) {
+void SceneBuilder::Triangulate(const SeenShape& shape, Run& run) const {
     const Paint& paint = *shape.paint;
-    Triangles<SolidVertex>& layer = IsOpaque(paint)  ? _geometry.solids
-                                    : IsGlass(paint) ? _geometry.glass
-                                                     : _geometry.ghosts;
-    FindWhatShows(shape);
-    Shade(shape, layer.vertices);
-    for (const ShapeMesh::Face* face : _shownFaces) {
-        for (const uint16_t corner : face->corners) layer.indices.push_back(_places[corner]);
+    Triangles<SolidVertex>& layer = IsOpaque(paint) ? run.solids : IsGlass(paint) ? run.glass : run.ghosts;
+    FindWhatShows(shape, run);
+    Shade(shape, run, layer.vertices);
+    for (const ShapeMesh::Face* face : run.shownFaces) {
+        for (const uint16_t corner : face->corners) layer.indices.push_back(run.places[corner]);
     }
-    AddOutline(shape, layer.vertices);
+    AddOutline(shape, run, layer.vertices);
 }
 
-void SceneBuilder::FindWhatShows(const SeenShape& shape) {
+void SceneBuilder::FindWhatShows(const SeenShape& shape, Run& run) const {
     const ShapeMesh& mesh = *shape.mesh;
     const Vec3 eye = shape.seen.Inverse().origin;
-    _facing.resize(mesh.faces.size() + 1);
-    _facing.back() = false;
-    uint8_t* facing = _facing.data();
-    Choose(mesh.faces, _shownFaces,
+    run.facing.resize(mesh.faces.size() + 1);
+    run.facing.back() = false;
+    uint8_t* facing = run.facing.data();
+    Choose(mesh.faces, run.shownFaces,
            [&](const ShapeMesh::Face& face) { return *facing++ = Dot(face.normal, eye) > face.distance; });
-    _shownEdges.clear();
+    run.shownEdges.clear();
     if (shape.isOutlined) {
-        Choose(mesh.edges, _shownEdges,
-               [&](const ShapeMesh::Edge& edge) { return _facing[edge.faces[0]] != _facing[edge.faces[1]]; });
+        Choose(mesh.edges, run.shownEdges, [&](const ShapeMesh::Edge& edge) {
+            return run.facing[edge.faces[0]] != run.facing[edge.faces[1]];
+        });
     }
 
     if (_occlusion && !mesh.isFlat) {
-        _projected.resize(mesh.vertices.size());
-        std::ranges::transform(mesh.vertices, _projected.begin(), [&](const ShapeMesh::Vertex& vertex) {
+        run.projected.resize(mesh.vertices.size());
+        std::ranges::transform(mesh.vertices, run.projected.begin(), [&](const ShapeMesh::Vertex& vertex) {
             return _occlusion->Project(shape.seen.Point(vertex.position));
         });
         const auto isHidden = [&](uint16_t a, uint16_t b, uint16_t c) {
-            return _occlusion->Hides(_projected[a], _projected[b], _projected[c]);
+            return _occlusion->Hides(run.projected[a], run.projected[b], run.projected[c]);
         };
-        std::erase_if(_shownFaces, [&](auto* face) {
+        std::erase_if(run.shownFaces, [&](auto* face) {
             return isHidden(face->corners[0], face->corners[1], face->corners[2]);
         });
-        std::erase_if(_shownEdges,
+        std::erase_if(run.shownEdges,
                       [&](auto* edge) { return isHidden(edge->ends[0], edge->ends[1], edge->ends[1]); });
     }
 
-    _places.assign(mesh.vertices.size(), NOT_SHOWN);
-    for (const ShapeMesh::Face* face : _shownFaces) {
-        for (const uint16_t corner : face->corners) _places[corner] = 0;
+    run.places.assign(mesh.vertices.size(), NOT_SHOWN);
+    for (const ShapeMesh::Face* face : run.shownFaces) {
+        for (const uint16_t corner : face->corners) run.places[corner] = 0;
     }
-    for (const ShapeMesh::Edge* edge : _shownEdges) _places[edge->ends[0]] = _places[edge->ends[1]] = 0;
-    Choose(mesh.vertices, _shownVertices,
-           [place = _places.data()](const ShapeMesh::Vertex&) mutable { return *place++ != NOT_SHOWN; });
+    for (const ShapeMesh::Edge* edge : run.shownEdges)
+        run.places[edge->ends[0]] = run.places[edge->ends[1]] = 0;
+    Choose(mesh.vertices, run.shownVertices,
+           [place = run.places.data()](const ShapeMesh::Vertex&) mutable { return *place++ != NOT_SHOWN; });
 }
 
 // The lights are taken into the shape's own frame, which spares turning every normal.
-void SceneBuilder::Shade(const SeenShape& shape, std::vector<SolidVertex>& shaded) {
+void SceneBuilder::Shade(const SeenShape& shape, Run& run, std::vector<SolidVertex>& shaded) const {
     const Affine seen = shape.seen;
     const Paint& paint = *shape.paint;
     const Vec3 right = seen.right.Normalized(), up = seen.up.Normalized(),
@@ -233,7 +290,7 @@ void SceneBuilder::Shade(const SeenShape& shape, std::vector<SolidVertex>& shade
     const Vec3 haze = Rgb(_lighting.haze);
     const float hazePerUnit = _lighting.haze.a / (_lighting.hazeRange.y - _lighting.hazeRange.x);
 
-    for (const ShapeMesh::Vertex* shown : _shownVertices) {
+    for (const ShapeMesh::Vertex* shown : run.shownVertices) {
         const ShapeMesh::Vertex& vertex = *shown;
         const Vec3 position = seen.Point(vertex.position);
         // The sun reaches a little way round the back, as it does on plastic.
@@ -249,32 +306,35 @@ void SceneBuilder::Shade(const SeenShape& shape, std::vector<SolidVertex>& shade
         const float hazy =
             std::clamp((position.z - _lighting.hazeRange.x) * hazePerUnit, 0.0f, _lighting.haze.a);
         const float alpha = foot.a + (top.a - foot.a) * vertex.height;
-        _places[static_cast<size_t>(shown - shape.mesh->vertices.data())] =
+        run.places[static_cast<size_t>(shown - shape.mesh->vertices.data())] =
             static_cast<uint32_t>(shaded.size());
         shaded.push_back({position, Pack((clear + (haze - clear) * hazy) * alpha, alpha)});
     }
 }
 
 // Without darkness the line is of the shape's own colour, and only smooths its edge.
-void SceneBuilder::AddOutline(const SeenShape& shape, const std::vector<SolidVertex>& shaded) {
+void SceneBuilder::AddOutline(const SeenShape& shape, Run& run,
+                              const std::vector<SolidVertex>& shaded) const {
     const Affine& seen = shape.seen;
     const float darkness = shape.paint->outline * (1 - shape.paint->glow);
     const float pixelsPerUnit = _viewpoint.focalLength / std::max(seen.origin.z, SceneGeometry::NEAR);
     const float width = darkness > 0 ? std::max(OUTLINE_GROWTH * std::sqrt(pixelsPerUnit), 1.0f) : 1;
     const auto share = static_cast<uint32_t>(Clamp01(darkness) * 256);
-    for (const ShapeMesh::Edge* edge : _shownEdges) {
-        const SolidVertex &from = shaded[_places[edge->ends[0]]], &to = shaded[_places[edge->ends[1]]];
-        AddSeenLine({from.position, Mix(from.color, INK, share)}, {to.position, Mix(to.color, INK, share)},
-                    width, shape.mesh->isFlat ? &seen.up : nullptr);
+    for (const ShapeMesh::Edge* edge : run.shownEdges) {
+        const SolidVertex &from = shaded[run.places[edge->ends[0]]], &to = shaded[run.places[edge->ends[1]]];
+        AddSeenLine(run.outlines, {from.position, Mix(from.color, INK, share)},
+                    {to.position, Mix(to.color, INK, share)}, width, shape.mesh->isFlat ? &seen.up : nullptr);
     }
 }
 
 void SceneBuilder::AddLine(Vec3 from, Vec3 to, Color color, float width) {
     const PackedColor packed = Pack(Rgb(color) * color.a, color.a);
-    AddSeenLine({_viewpoint.view.Point(from), packed}, {_viewpoint.view.Point(to), packed}, width);
+    AddSeenLine(_geometry.outlines, {_viewpoint.view.Point(from), packed},
+                {_viewpoint.view.Point(to), packed}, width);
 }
 
-void SceneBuilder::AddSeenLine(SolidVertex from, SolidVertex to, float width, const Vec3* surfaceNormal) {
+void SceneBuilder::AddSeenLine(Triangles<StampVertex>& outlines, SolidVertex from, SolidVertex to,
+                               float width, const Vec3* surfaceNormal) const {
     const Vec3 a = from.position, b = to.position;
     if (a.z < SceneGeometry::NEAR || b.z < SceneGeometry::NEAR) return;
     const Vec2 along{b.x * a.z - a.x * b.z, b.y * a.z - a.y * b.z};
@@ -296,10 +356,10 @@ void SceneBuilder::AddSeenLine(SolidVertex from, SolidVertex to, float width, co
         middleA = a;
         middleB = b;
     }
-    AddQuad(_geometry.outlines, {{{middleA - sideA, from.color, {-reach, reach}},
-                                  {middleA + sideA, from.color, {reach, reach}},
-                                  {middleB + sideB, to.color, {reach, reach}},
-                                  {middleB - sideB, to.color, {-reach, reach}}}});
+    AddQuad(outlines, {{{middleA - sideA, from.color, {-reach, reach}},
+                        {middleA + sideA, from.color, {reach, reach}},
+                        {middleB + sideB, to.color, {reach, reach}},
+                        {middleB - sideB, to.color, {-reach, reach}}}});
 }
 
 std::array<StampCorner, 4> SceneBuilder::Quad(Vec3 center, Vec3 halfRight, Vec3 halfUp, Color color) {

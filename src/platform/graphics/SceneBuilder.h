@@ -39,9 +39,10 @@ struct PlacedShape {
 
 // Walks the objects that a camera sees and turns their visuals into `SceneGeometry`.
 //
-// Placing, lighting and dropping the far sides all happen here, on the processor. Our shapes have a few dozen
-// corners each, so that is cheap; in return the whole field is six draws, a part's detail follows its size on
-// the screen, and a machine without a graphics card is handed no triangle that it would not show.
+// Placing, lighting and dropping the far sides all happen here, on the processor, the lighting on several
+// threads. Our shapes have a few dozen corners each, so that is cheap; in return the whole field is six
+// draws, a part's detail follows its size on the screen, and a machine without a graphics card is handed no
+// triangle that it would not show.
 class SceneBuilder {
 public:
     static void Build(const Camera& camera, SceneGeometry& geometry, float magnification = 1);
@@ -75,16 +76,20 @@ private:
         Affine seen;
         bool isOutlined;
     };
+    // Shapes are lit a run at a time, on several threads. Each run keeps what it adds apart, and the runs are
+    // joined in order, so the picture is the same however they were shared out.
+    struct Run;
 
     void Visit(const Object& object, Layer layer, LayerMask mask);
 
     std::vector<SeenShape> ChooseMeshes(float coarseness) const;
-    void DropHidden(std::vector<SeenShape>& shapes);
-    void Triangulate(const SeenShape& shape);
-    void FindWhatShows(const SeenShape& shape);
-    void Shade(const SeenShape& shape, std::vector<SolidVertex>& shaded);
-    void AddOutline(const SeenShape& shape, const std::vector<SolidVertex>& shaded);
-    void AddSeenLine(SolidVertex from, SolidVertex to, float width, const Vec3* surfaceNormal = nullptr);
+    void FindHidden(const std::vector<SeenShape>& shapes);
+    void Triangulate(const SeenShape& shape, Run& run) const;
+    void FindWhatShows(const SeenShape& shape, Run& run) const;
+    void Shade(const SeenShape& shape, Run& run, std::vector<SolidVertex>& shaded) const;
+    void AddOutline(const SeenShape& shape, Run& run, const std::vector<SolidVertex>& shaded) const;
+    void AddSeenLine(Triangles<StampVertex>& outlines, SolidVertex from, SolidVertex to, float width,
+                     const Vec3* surfaceNormal = nullptr) const;
     void AddStamp(Triangles<StampVertex>& layer, Stamp stamp, const std::array<StampCorner, 4>& corners,
                   float additive) const;
 
@@ -100,12 +105,4 @@ private:
     std::vector<Visual*> _posed;
     std::vector<PlacedShape> _shapes;
     std::optional<Occlusion> _occlusion;
-
-    // Of the shape that is being added, kept so that thousands of shapes share their memory.
-    std::vector<uint8_t> _facing;  // For each face, whether it faces the eye.
-    std::vector<Vec3> _projected;  // For each vertex, where it lies for `_occlusion`.
-    std::vector<const ShapeMesh::Face*> _shownFaces;
-    std::vector<const ShapeMesh::Edge*> _shownEdges;
-    std::vector<const ShapeMesh::Vertex*> _shownVertices;
-    std::vector<uint32_t> _places;  // For each vertex that shows, its index in the layer.
 };

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// A few threads that share the rounds of a loop with the thread that asks. Which thread runs a round is left
+// to chance, so a round writes only what is its own; `Run` returns once every round is done.
+class Workers {
+public:
+    // The game's own, with a thread for each spare core up to a few.
+    static Workers& Shared();
+
+    explicit Workers(int threads);
+    ~Workers();
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+
+    // Calls `round(i)` for each `i` below `count`. Only one thread may ask at a time.
+    void Run(size_t count, const std::function<void(size_t)>& round);
+
+private:
+    void Serve(const std::stop_token& stop);
+    // Runs rounds until none is left to start, and tells how many it ran.
+    size_t Work();
+
+    std::mutex _mutex;
+    std::condition_variable_any _wake;
+    std::condition_variable _done;
+    // Counts the loops, so that a thread knows a new one from the one that it has finished.
+    size_t _loop = 0;
+    const std::function<void(size_t)>* _round = nullptr;
+    size_t _count = 0;
+    std::atomic<size_t> _next = 0;
+    size_t _finished = 0;
+    // The threads that are inside a loop.
+    int _busy = 0;
+    std::vector<std::jthread> _threads;
+};
