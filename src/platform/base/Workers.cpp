@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
 namespace {
 
 // Beside the thread that asks. More would mostly wait for one another, and for the renderer's own.
@@ -9,10 +11,17 @@ constexpr int MOST_THREADS = 3;
 
 }  // namespace
 
+// A forked child has none of its parent's threads, so it makes its own. The set lives as long as its process:
+// the parent's, copied into a child, cannot even be taken down there.
 Workers& Workers::Shared() {
-    static Workers workers(
-        std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, MOST_THREADS));
-    return workers;
+    static Workers* workers = nullptr;
+    static pid_t owner = 0;
+    if (!workers || owner != getpid()) {
+        workers = new Workers(
+            std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, MOST_THREADS));
+        owner = getpid();
+    }
+    return *workers;
 }
 
 Workers::Workers(int threads) {
