@@ -6,8 +6,9 @@
 
 namespace {
 
-// Beside the thread that asks. More would mostly wait for one another, and for the renderer's own.
-constexpr int MOST_THREADS = 3;
+// Beside the thread that asks: enough for the eight cores of a common machine. More would mostly wait for
+// one another.
+constexpr int MOST_THREADS = 7;
 
 }  // namespace
 

@@ -12,7 +12,7 @@
 // to chance, so a round writes only what is its own; `Run` returns once every round is done.
 class Workers {
 public:
-    // The game's own, with a thread for each spare core up to a few.
+    // The game's own, with a thread for each spare core, up to seven.
     static Workers& Shared();
 
     explicit Workers(int threads);
