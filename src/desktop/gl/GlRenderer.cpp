@@ -25,6 +25,17 @@ bool Covers(const DrawCommand2D& command, const Rect& screen) {
            opaque.Contains(pixelCentres.Origin() + pixelCentres.Size());
 }
 
+std::vector<TexturePtr> ShownTextures(std::span<const DrawCommand2D> commands) {
+    std::vector<TexturePtr> shown;
+    for (const DrawCommand2D& command : commands) {
+        const auto* const image = std::get_if<ImageShape>(&command.shape);
+        if (!image || !image->texture || image->tint.a <= 0) continue;
+        if (command.transform.Bounds(image->rect).Intersect(command.clip).IsEmpty()) continue;
+        shown.push_back(image->texture);
+    }
+    return shown;
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer()
@@ -44,11 +55,13 @@ bool GlRenderer::Draw(const DrawList2D& overlay) {
     const std::span commands(worldShows ? overlay.commands.begin() : cover.base() - 1,
                              overlay.commands.end());
 
-    bool changed = RefreshTextures(commands);
+    const std::vector<TexturePtr> shown = ShownTextures(commands);
+    bool changed = RefreshTextures(shown);
     if (worldShows) changed |= _scene.Prepare();
     if (!changed && _lastCommands && std::ranges::equal(commands, *_lastCommands)) return false;
 
     if (worldShows) _scene.Draw(_target);
+    _textures.Prepare(shown);
     _painter.Paint(commands, _target);
     ClearAroundTarget();
 
@@ -58,14 +71,10 @@ bool GlRenderer::Draw(const DrawList2D& overlay) {
     return true;
 }
 
-bool GlRenderer::RefreshTextures(std::span<const DrawCommand2D> commands) {
+bool GlRenderer::RefreshTextures(std::span<const TexturePtr> shown) {
     bool changed = false;
-    for (const DrawCommand2D& command : commands) {
-        const auto* const image = std::get_if<ImageShape>(&command.shape);
-        if (!image || !image->texture || !image->texture->IsDrawnInto()) continue;
-        if (command.transform.Bounds(image->rect).Intersect(command.clip).IsEmpty()) continue;
-
-        changed |= Refresh(image->texture);
+    for (const TexturePtr& texture : shown) {
+        if (texture->IsDrawnInto()) changed |= Refresh(texture);
     }
     return changed;
 }

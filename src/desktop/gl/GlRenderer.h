@@ -25,7 +25,7 @@ public:
 
 private:
     bool Refresh(const TexturePtr& texture);
-    bool RefreshTextures(std::span<const DrawCommand2D> commands);
+    bool RefreshTextures(std::span<const TexturePtr> shown);
     void ClearAroundTarget() const;
 
     gl::SceneRenderer _scene;

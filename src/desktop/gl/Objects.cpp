@@ -83,7 +83,23 @@ Texture2D::Texture2D(int width, int height, GLenum format, const void* pixels)
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0,
                  format == GL_R8 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    SetSampling(GL_LINEAR);
+}
+
+Texture2D::Texture2D(std::span<const Bitmap> levels) : Name(Generate(glGenTextures)) {
+    Bind();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_RGBA8, levels[0].width,
+                   levels[0].height);
+    for (size_t level = 0; level < levels.size(); ++level) {
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, levels[level].width,
+                        levels[level].height, GL_RGBA, GL_UNSIGNED_BYTE, levels[level].pixels.data());
+    }
+    SetSampling(GL_LINEAR_MIPMAP_NEAREST);
+}
+
+void Texture2D::SetSampling(GLint minifying) const {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minifying);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

@@ -6,6 +6,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/render/Texture.h"
+
 // Owners of the GL objects. All of them need a current context, from birth to death.
 namespace desktop::gl {
 
@@ -80,10 +82,17 @@ class Texture2D : public Name<DeleteTexture> {
 public:
     // `format` is GL_RGBA8 or GL_R8; `pixels` may be null.
     Texture2D(int width, int height, GLenum format, const void* pixels);
+    // Premultiplied colours with their mipmaps made: each level half the size of the one before, to one
+    // pixel.
+    explicit Texture2D(std::span<const Bitmap> levels);
 
     void Bind() const { glBindTexture(GL_TEXTURE_2D, Id()); }
     // Makes the smaller copies that keep it from sparkling when it is drawn small.
     void MakeMipmaps() const;
+
+private:
+    // Of the bound texture.
+    void SetSampling(GLint minifying) const;
 };
 
 // True when the pixels are made by the processor, where every one of them counts.

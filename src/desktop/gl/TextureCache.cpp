@@ -1,18 +1,16 @@
 #include "desktop/gl/TextureCache.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "platform/Resources.h"
 #include "platform/base/Log.h"
 
 namespace desktop::gl {
 namespace {
 
-Bitmap ReadBitmap(const Texture& texture) {
-    if (texture.source == Texture::Source::BITMAP) return texture.bitmap;
-    if (auto bitmap = ImageDecoder::Get().Decode(Resources::Read(texture.path, ".png").value_or("")))
-        return std::move(*bitmap);
-    Log::Error("the picture {} is damaged", texture.path);
-    return {1, 1, {0, 0, 0, 0}};
-}
+constexpr unsigned MOST_DECODERS = 8;
 
 // Filtering straight alpha would bleed the colour of invisible pixels into the visible ones.
 void Premultiply(Bitmap& bitmap) {
@@ -22,6 +20,44 @@ void Premultiply(Bitmap& bitmap) {
         for (size_t i = pixel; i < pixel + 3; ++i)
             bitmap.pixels[i] = static_cast<uint8_t>((bitmap.pixels[i] * alpha + 127) / 255);
     }
+}
+
+// Each pixel the mean of four, which is what the driver would make, without a pass through its pipeline for
+// each level of each picture.
+Bitmap HalfOf(const Bitmap& bitmap) {
+    Bitmap half{std::max(bitmap.width / 2, 1), std::max(bitmap.height / 2, 1), {}};
+    half.pixels.resize(size_t(half.width) * size_t(half.height) * 4);
+    const int right = std::min(1, bitmap.width - 1);
+    const int down = std::min(1, bitmap.height - 1);
+    const auto at = [&](int x, int y, int channel) {
+        return int{bitmap.pixels[(size_t(y) * size_t(bitmap.width) + size_t(x)) * 4 + size_t(channel)]};
+    };
+    uint8_t* out = half.pixels.data();
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            for (int channel = 0; channel < 4; ++channel) {
+                const int sum = at(2 * x, 2 * y, channel) + at(2 * x + right, 2 * y, channel) +
+                                at(2 * x, 2 * y + down, channel) + at(2 * x + right, 2 * y + down, channel);
+                *out++ = static_cast<uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+// The picture and its smaller copies, or nothing for a damaged picture. Safe on any thread.
+std::vector<Bitmap> ReadLevels(const Texture& texture) {
+    std::optional<Bitmap> bitmap;
+    if (texture.source == Texture::Source::BITMAP) {
+        bitmap = texture.bitmap;
+    } else {
+        bitmap = ImageDecoder::Get().Decode(Resources::Read(texture.path, ".png").value_or(""));
+    }
+    if (!bitmap) return {};
+    Premultiply(*bitmap);
+    std::vector<Bitmap> levels{std::move(*bitmap)};
+    while (levels.back().width > 1 || levels.back().height > 1) levels.push_back(HalfOf(levels.back()));
+    return levels;
 }
 
 }  // namespace
@@ -39,22 +75,52 @@ void TextureCache::Sweep() {
     std::erase_if(_entries, [](const auto& entry) { return entry.second.owner.use_count() == 1; });
 }
 
+void TextureCache::Prepare(std::span<const TexturePtr> textures) {
+    std::vector<TexturePtr> fresh;
+    for (const TexturePtr& texture : textures) {
+        if (texture->source == Texture::Source::RESOURCE && !_entries.contains(texture.get()) &&
+            std::ranges::find(fresh, texture) == fresh.end())
+            fresh.push_back(texture);
+    }
+    if (fresh.size() < 2) return;
+
+    std::vector<std::vector<Bitmap>> decoded(fresh.size());
+    std::atomic<size_t> next = 0;
+    const auto decode = [&] {
+        for (size_t i = next++; i < fresh.size(); i = next++) decoded[i] = ReadLevels(*fresh[i]);
+    };
+    const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, MOST_DECODERS);
+    std::vector<std::jthread> helpers(std::min(fresh.size(), threads) - 1);
+    for (std::jthread& helper : helpers) helper = std::jthread(decode);
+    decode();
+    helpers.clear();
+
+    for (size_t i = 0; i < fresh.size(); ++i) Make(_entries[fresh[i].get()], fresh[i], std::move(decoded[i]));
+}
+
 TextureCache::Entry& TextureCache::EntryOf(const TexturePtr& texture) {
     Entry& entry = _entries[texture.get()];
     if (entry.owner) return entry;
 
     if (texture->source == Texture::Source::CAMERA) {
         entry.framebuffer.emplace(texture->width, texture->height);
+        entry.owner = texture;
     } else if (texture->source == Texture::Source::PORTRAIT) {
         entry.framebuffer.emplace(texture->width, texture->height, Framebuffer::Depth::WITHOUT);
+        entry.owner = texture;
     } else {
-        Bitmap bitmap = ReadBitmap(*texture);
-        Premultiply(bitmap);
-        entry.image.emplace(bitmap.width, bitmap.height, GL_RGBA8, bitmap.pixels.data());
-        entry.image->MakeMipmaps();
+        Make(entry, texture, ReadLevels(*texture));
     }
-    entry.owner = texture;
     return entry;
+}
+
+void TextureCache::Make(Entry& entry, const TexturePtr& texture, std::vector<Bitmap> levels) {
+    if (levels.empty()) {
+        Log::Error("the picture {} is damaged", texture->path);
+        levels = {{1, 1, {0, 0, 0, 0}}};
+    }
+    entry.image.emplace(levels);
+    entry.owner = texture;
 }
 
 }  // namespace desktop::gl

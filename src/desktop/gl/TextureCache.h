@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 #include "desktop/gl/Framebuffer.h"
@@ -12,6 +13,9 @@ namespace desktop::gl {
 class TextureCache {
 public:
     const Texture2D& Get(const TexturePtr& texture);
+    // Makes at once the image resources among these that are new, decoding them side by side: a screen that
+    // opens shows many icons for the first time.
+    void Prepare(std::span<const TexturePtr> textures);
     // Where a camera's texture or a portrait is drawn.
     const Framebuffer& FramebufferOf(const TexturePtr& texture);
 
@@ -26,6 +30,7 @@ private:
     };
 
     Entry& EntryOf(const TexturePtr& texture);
+    static void Make(Entry& entry, const TexturePtr& texture, std::vector<Bitmap> levels);
 
     std::unordered_map<const Texture*, Entry> _entries;
 };

@@ -46,6 +46,10 @@ private:
 
 }  // namespace
 
+SdlImageDecoder::SdlImageDecoder() {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP);
+}
+
 std::optional<Bitmap> SdlImageDecoder::Decode(std::string_view bytes) {
     if (bytes.size() < HEADER_SIZE || bytes.size() > SDL_MAX_SINT32) return std::nullopt;
     const Header header(bytes);
