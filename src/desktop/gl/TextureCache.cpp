@@ -1,16 +1,13 @@
 #include "desktop/gl/TextureCache.h"
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 
+#include "desktop/system/InParallel.h"
 #include "platform/Resources.h"
 #include "platform/base/Log.h"
 
 namespace desktop::gl {
 namespace {
-
-constexpr unsigned MOST_DECODERS = 8;
 
 // Filtering straight alpha would bleed the colour of invisible pixels into the visible ones.
 void Premultiply(Bitmap& bitmap) {
@@ -85,16 +82,7 @@ void TextureCache::Prepare(std::span<const TexturePtr> textures) {
     if (fresh.size() < 2) return;
 
     std::vector<std::vector<Bitmap>> decoded(fresh.size());
-    std::atomic<size_t> next = 0;
-    const auto decode = [&] {
-        for (size_t i = next++; i < fresh.size(); i = next++) decoded[i] = ReadLevels(*fresh[i]);
-    };
-    const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, MOST_DECODERS);
-    std::vector<std::jthread> helpers(std::min(fresh.size(), threads) - 1);
-    for (std::jthread& helper : helpers) helper = std::jthread(decode);
-    decode();
-    helpers.clear();
-
+    InParallel(fresh.size(), [&](size_t i) { decoded[i] = ReadLevels(*fresh[i]); });
     for (size_t i = 0; i < fresh.size(); ++i) Make(_entries[fresh[i].get()], fresh[i], std::move(decoded[i]));
 }
 

@@ -1,5 +1,8 @@
 #include "desktop/gl/paint/GlyphAtlas.h"
 
+#include <unordered_set>
+
+#include "desktop/system/InParallel.h"
 #include "desktop/text/DistanceField.h"
 
 namespace desktop::gl {
@@ -16,10 +19,40 @@ constexpr float LARGEST_COARSE_TEXT = 56;
 }  // namespace
 
 const GlyphAtlas::Entry& GlyphAtlas::Find(const ShapedText::Glyph& glyph, float pixelSize) {
-    const bool fine = pixelSize > LARGEST_COARSE_TEXT;
-    const auto [entry, isNew] = _entries.try_emplace((uint64_t{glyph.face} * 2 + fine) << 32 | glyph.index);
-    if (isNew) entry->second = Add(glyph, fine ? FINE_SIZE : COARSE_SIZE);
+    const int fontSize = FieldSizeOf(pixelSize);
+    const auto [entry, isNew] = _entries.try_emplace(KeyOf(glyph, pixelSize));
+    if (isNew) entry->second = Add(_shaper.FieldOf(glyph, fontSize), fontSize);
     return entry->second;
+}
+
+void GlyphAtlas::Prepare(const std::vector<std::pair<ShapedText::Glyph, float>>& glyphs) {
+    struct Fresh {
+        uint64_t key;
+        ShapedText::Glyph glyph;
+        int fontSize;
+    };
+    std::vector<Fresh> fresh;
+    std::unordered_set<uint64_t> keys;
+    for (const auto& [glyph, pixelSize] : glyphs) {
+        const uint64_t key = KeyOf(glyph, pixelSize);
+        if (!_entries.contains(key) && keys.insert(key).second)
+            fresh.push_back({key, glyph, FieldSizeOf(pixelSize)});
+    }
+    if (fresh.size() < 2) return;
+
+    std::vector<DistanceField> fields(fresh.size());
+    InParallel(fresh.size(),
+               [&](size_t i) { fields[i] = _shaper.FieldOf(fresh[i].glyph, fresh[i].fontSize); });
+    for (size_t i = 0; i < fresh.size(); ++i) _entries[fresh[i].key] = Add(fields[i], fresh[i].fontSize);
+}
+
+uint64_t GlyphAtlas::KeyOf(const ShapedText::Glyph& glyph, float pixelSize) {
+    const bool fine = pixelSize > LARGEST_COARSE_TEXT;
+    return (uint64_t{glyph.face} * 2 + fine) << 32 | glyph.index;
+}
+
+int GlyphAtlas::FieldSizeOf(float pixelSize) {
+    return pixelSize > LARGEST_COARSE_TEXT ? FINE_SIZE : COARSE_SIZE;
 }
 
 void GlyphAtlas::Sweep() {
@@ -28,8 +61,7 @@ void GlyphAtlas::Sweep() {
     _pages.clear();
 }
 
-GlyphAtlas::Entry GlyphAtlas::Add(const ShapedText::Glyph& glyph, int fontSize) {
-    const DistanceField field = _shaper.FieldOf(glyph, fontSize);
+GlyphAtlas::Entry GlyphAtlas::Add(const DistanceField& field, int fontSize) {
     if (field.width == 0 || field.width > PAGE_SIZE) return {};
 
     if (_rowWidth + field.width > PAGE_SIZE) {

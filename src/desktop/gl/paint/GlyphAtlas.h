@@ -2,6 +2,8 @@
 
 #include <deque>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "desktop/gl/Objects.h"
 #include "desktop/text/PangoShaper.h"
@@ -22,11 +24,16 @@ public:
 
     // A picture that is good for a font `pixelSize` high on the screen.
     const Entry& Find(const ShapedText::Glyph& glyph, float pixelSize);
+    // Makes at once, side by side, the pictures of these glyphs that are new: a screen that opens shows
+    // many letters for the first time.
+    void Prepare(const std::vector<std::pair<ShapedText::Glyph, float>>& glyphs);
     // Between frames: starts afresh when hours of Chinese have filled too many pages.
     void Sweep();
 
 private:
-    Entry Add(const ShapedText::Glyph& glyph, int fontSize);
+    static uint64_t KeyOf(const ShapedText::Glyph& glyph, float pixelSize);
+    static int FieldSizeOf(float pixelSize);
+    Entry Add(const DistanceField& field, int fontSize);
 
     const PangoShaper& _shaper;
     std::unordered_map<uint64_t, Entry> _entries;

@@ -79,6 +79,9 @@ void Painter::Paint(std::span<const DrawCommand2D> commands, const Target& targe
     _glyphs.Sweep();
     _batches.Clear();
     Tessellator tessellator(_batches, _textures, _glyphs, screen);
+    _wantedGlyphs.clear();
+    for (const DrawCommand2D& command : commands) tessellator.ListGlyphs(command, _wantedGlyphs);
+    _glyphs.Prepare(_wantedGlyphs);
     for (const DrawCommand2D& command : commands) tessellator.Add(command);
     Upload();
 

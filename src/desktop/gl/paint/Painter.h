@@ -24,6 +24,7 @@ private:
 
     TextureCache& _textures;
     GlyphAtlas _glyphs;
+    std::vector<std::pair<ShapedText::Glyph, float>> _wantedGlyphs;
     Batches _batches;
     std::vector<uint32_t> _indices;
 

@@ -51,11 +51,24 @@ Rect Cell(const std::array<float, 4>& xs, const std::array<float, 4>& ys, size_t
 }  // namespace
 
 void Tessellator::Add(const DrawCommand2D& command) {
+    if (Enter(command)) std::visit([this](const auto& shape) { AddShape(shape); }, command.shape);
+}
+
+void Tessellator::ListGlyphs(const DrawCommand2D& command,
+                             std::vector<std::pair<ShapedText::Glyph, float>>& glyphs) {
+    const auto* const text = std::get_if<TextShape>(&command.shape);
+    if (!text || !text->text || text->text->fontSize <= 0 || !Enter(command)) return;
+    if (text->color.a <= 0 && !(text->outlineWidth > 0 && text->outline.a > 0)) return;
+    if (!IsVisible(BoundsOf(*text, text->outlineWidth))) return;
+    for (const ShapedText::Glyph& glyph : text->text->glyphs)
+        glyphs.emplace_back(glyph, text->text->fontSize * _scale);
+}
+
+bool Tessellator::Enter(const DrawCommand2D& command) {
     _transform = command.transform;
     _scale = _transform.Scale();
     _clip = command.clip.Intersect(_screen);
-    if (_scale > 0 && !_clip.IsEmpty())
-        std::visit([this](const auto& shape) { AddShape(shape); }, command.shape);
+    return _scale > 0 && !_clip.IsEmpty();
 }
 
 void Tessellator::AddShape(const BoxShape& box) {
@@ -152,8 +165,7 @@ void Tessellator::AddShape(const TextShape& text) {
 
 void Tessellator::AddGlyphs(const TextShape& text, float growth, Color color) {
     const float size = text.text->fontSize;
-    const Rect bounds = Rect{text.position.x, text.position.y, text.text->size.x, text.text->size.y}.Inset(
-        -size / 3 - growth);
+    const Rect bounds = BoundsOf(text, growth);
     if (size <= 0 || !IsVisible(bounds)) return;
 
     // The brush turns a distance into coverage with one product and one sum.
@@ -178,6 +190,11 @@ void Tessellator::AddGlyphs(const TextShape& text, float growth, Color color) {
         Emit(TexturedQuad({at.x, at.y, box.width * size, box.height * size},
                           entry.uv.Inset(spare * uvPerSize), look));
     }
+}
+
+Rect Tessellator::BoundsOf(const TextShape& text, float growth) {
+    return Rect{text.position.x, text.position.y, text.text->size.x, text.text->size.y}.Inset(
+        -text.text->fontSize / 3 - growth);
 }
 
 bool Tessellator::IsVisible(const Rect& rect) const {
