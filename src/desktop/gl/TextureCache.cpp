@@ -82,8 +82,9 @@ void TextureCache::Prepare(std::span<const TexturePtr> textures) {
     if (fresh.size() < 2) return;
 
     std::vector<std::vector<Bitmap>> decoded(fresh.size());
-    InParallel(fresh.size(), [&](size_t i) { decoded[i] = ReadLevels(*fresh[i]); });
-    for (size_t i = 0; i < fresh.size(); ++i) Make(_entries[fresh[i].get()], fresh[i], std::move(decoded[i]));
+    InParallel(
+        fresh.size(), [&](size_t i) { decoded[i] = ReadLevels(*fresh[i]); },
+        [&](size_t i) { Make(_entries[fresh[i].get()], fresh[i], std::exchange(decoded[i], {})); });
 }
 
 TextureCache::Entry& TextureCache::EntryOf(const TexturePtr& texture) {

@@ -5,8 +5,9 @@
 
 namespace desktop {
 
-// Calls `work` once for each number below `count`, on this thread and a few others, and returns when all
-// calls are done. They must not touch the same things.
-void InParallel(size_t count, const std::function<void(size_t)>& work);
+// Calls `make` once for each number below `count`, on this thread and a few others, then `use` for each in
+// turn on this thread alone. The calls of `make` must not touch the same things.
+void InParallel(size_t count, const std::function<void(size_t)>& make,
+                const std::function<void(size_t)>& use);
 
 }  // namespace desktop

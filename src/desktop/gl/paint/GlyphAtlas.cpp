@@ -41,9 +41,9 @@ void GlyphAtlas::Prepare(const std::vector<std::pair<ShapedText::Glyph, float>>&
     if (fresh.size() < 2) return;
 
     std::vector<DistanceField> fields(fresh.size());
-    InParallel(fresh.size(),
-               [&](size_t i) { fields[i] = _shaper.FieldOf(fresh[i].glyph, fresh[i].fontSize); });
-    for (size_t i = 0; i < fresh.size(); ++i) _entries[fresh[i].key] = Add(fields[i], fresh[i].fontSize);
+    InParallel(
+        fresh.size(), [&](size_t i) { fields[i] = _shaper.FieldOf(fresh[i].glyph, fresh[i].fontSize); },
+        [&](size_t i) { _entries[fresh[i].key] = Add(std::exchange(fields[i], {}), fresh[i].fontSize); });
 }
 
 uint64_t GlyphAtlas::KeyOf(const ShapedText::Glyph& glyph, float pixelSize) {
