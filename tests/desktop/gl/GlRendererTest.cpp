@@ -86,6 +86,14 @@ TEST_F(GlRendererTest, ImagesStandUprightAndKeepTheirSlicedBorders) {
     EXPECT_EQ(At(100, 195), BLUE);
 }
 
+TEST_F(GlRendererTest, AnImageDrawnSmallShowsTheMeanOfItsPixels) {
+    const Color clear = Color::CLEAR;
+    _list.Add(ImageShape{Stripes({RED, GREEN, RED, GREEN, RED, GREEN, RED, GREEN}), {0, 0, 100, 2}});
+    _list.Add(ImageShape{Stripes({RED, clear, RED, clear, RED, clear, RED, clear}), {0, 10, 100, 2}});
+    EXPECT_EQ(At(50, 0), Color::FromBytes(128, 128, 0));
+    EXPECT_EQ(At(50, 11), Color::FromBytes(128, 0, 0));
+}
+
 TEST_F(GlRendererTest, ARadialFillShowsItsShareFromTwelveOClock) {
     for (const float fill : {0.125f, 0.5f, 0.875f, -0.25f, -0.625f}) {
         Reset();
