@@ -3,14 +3,8 @@
 namespace {
 
 // Never destroyed: the world ends with the process, and no hook runs on managers that are already gone.
-std::vector<Object*>& roots = *new std::vector<Object*>;
+ChildList& roots = *new ChildList;
 std::vector<Object*>& destroyed = *new std::vector<Object*>;
-
-// The pools keep thousands of objects under one parent, and those that are in use came last.
-void Remove(std::vector<Object*>& siblings, const Object* object) {
-    const auto found = std::find(siblings.rbegin(), siblings.rend(), object);
-    if (found != siblings.rend()) siblings.erase(found.base() - 1);
-}
 
 }  // namespace
 
@@ -23,17 +17,17 @@ Object& Object::Create(std::string name, Object* parent) {
 Object& Object::CreateUnfinished(std::string name, Object* parent) {
     auto* object = new Object(std::move(name));
     object->_parent = parent;
-    object->Siblings().push_back(object);
+    object->Siblings().Add(*object);
     object->TouchTree();
     return *object;
 }
 
 std::span<Object* const> Object::Roots() {
-    return roots;
+    return roots.View();
 }
 
 Object::~Object() {
-    for (const Object* child : _children) delete child;
+    for (const Object* child : Children()) delete child;
 }
 
 void Object::FinishBuilding() {
@@ -46,7 +40,7 @@ void Object::FinishBuilding() {
 
 void Object::MarkBuilt() {
     _built = true;
-    for (Object* child : _children) child->MarkBuilt();
+    for (Object* child : Children()) child->MarkBuilt();
 }
 
 void Object::Destroy() {
@@ -62,7 +56,7 @@ void Object::Destroy() {
     }
 
     TouchTree();
-    Remove(Siblings(), this);
+    Siblings().Remove(*this);
     _parent = nullptr;
     destroyed.push_back(this);
 }
@@ -70,7 +64,7 @@ void Object::Destroy() {
 void Object::MarkDestroyed(std::vector<Object*>& orphans) {
     _destroyed = true;
     _life.reset();
-    for (Object* child : _children) child->_kept ? orphans.push_back(child) : child->MarkDestroyed(orphans);
+    for (Object* child : Children()) child->_kept ? orphans.push_back(child) : child->MarkDestroyed(orphans);
 }
 
 void Object::FreeDestroyed() {
@@ -86,7 +80,7 @@ std::string Object::Path() const {
     return _parent ? _parent->Path() + "/" + _name : _name;
 }
 
-std::vector<Object*>& Object::Siblings() const {
+ChildList& Object::Siblings() const {
     return _parent ? _parent->_children : roots;
 }
 
@@ -96,9 +90,9 @@ void Object::TouchTree() {
 
 void Object::SetParent(Object* parent) {
     TouchTree();
-    Remove(Siblings(), this);
+    Siblings().Remove(*this);
     _parent = parent;
-    Siblings().push_back(this);
+    Siblings().Add(*this);
     TouchTree();
     MarkWorldStale();
     RefreshActive();
@@ -114,14 +108,14 @@ void Object::Detach() {
 }
 
 void Object::SetSiblingIndex(size_t index) {
-    std::vector<Object*>& siblings = Siblings();
-    Remove(siblings, this);
-    siblings.insert(siblings.begin() + static_cast<ptrdiff_t>(std::min(index, siblings.size())), this);
+    ChildList& siblings = Siblings();
+    siblings.Remove(*this);
+    siblings.Insert(*this, index);
     TouchTree();
 }
 
 Object* Object::Find(std::string_view name) const {
-    for (Object* child : _children) {
+    for (Object* child : Children()) {
         if (child->_name == name) return child;
         if (Object* found = child->Find(name)) return found;
     }
@@ -145,7 +139,7 @@ void Object::SpreadActive(std::vector<Component*>& affected) {
     const bool active = _activeSelf && _built && !_destroyed && (!_parent || _parent->_active);
     if (std::exchange(_active, active) == active) return;
     for (const auto& component : _components) affected.push_back(component.get());
-    for (Object* child : _children) child->SpreadActive(affected);
+    for (Object* child : Children()) child->SpreadActive(affected);
 }
 
 void Object::SetLocalPosition(Vec3 position) {
@@ -176,7 +170,7 @@ void Object::LookAt(Vec3 point, Vec3 up) {
 // The descendants of a stale object are stale already, so a figure that nobody draws is walked only once.
 void Object::MarkWorldStale() {
     if (std::exchange(_worldIsStale, true)) return;
-    for (Object* child : _children) child->MarkWorldStale();
+    for (Object* child : Children()) child->MarkWorldStale();
 }
 
 void Object::UpdateWorld() const {

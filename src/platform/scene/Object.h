@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/math/Affine.h"
+#include "platform/scene/ChildList.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Layer.h"
 
@@ -51,7 +52,7 @@ public:
 
     Object* Parent() const { return _parent; }
     // Copy the list before a loop that moves or releases children.
-    std::span<Object* const> Children() const { return _children; }
+    std::span<Object* const> Children() const { return _children.View(); }
     // Makes this the last child of `parent` (or a root), with the same local placement.
     void SetParent(Object* parent);
     // Makes this a root that stays where it is in the world.
@@ -124,7 +125,8 @@ public:
     template <class T>
     T* GetInChildren() const {
         T* found = Get<T>();
-        for (size_t i = 0; !found && i < _children.size(); ++i) found = _children[i]->GetInChildren<T>();
+        const std::span<Object* const> children = Children();
+        for (size_t i = 0; !found && i < children.size(); ++i) found = children[i]->GetInChildren<T>();
         return found;
     }
 
@@ -147,6 +149,7 @@ public:
 private:
     template <class T>
     friend class Handle;
+    friend class ChildList;
 
     explicit Object(std::string name) : _name(std::move(name)) {}
     ~Object();
@@ -156,10 +159,10 @@ private:
         for (const auto& component : _components) {
             if (auto* found = dynamic_cast<T*>(component.get())) all.push_back(found);
         }
-        for (const Object* child : _children) child->Collect(all);
+        for (const Object* child : Children()) child->Collect(all);
     }
 
-    std::vector<Object*>& Siblings() const;
+    ChildList& Siblings() const;
     std::weak_ptr<const void> Life() const;
     void TouchTree();
     void RefreshActive();
@@ -170,7 +173,8 @@ private:
     void UpdateWorld() const;
 
     Object* _parent = nullptr;
-    std::vector<Object*> _children;
+    ChildList _children;
+    size_t _siblingIndex = 0;
     std::vector<std::unique_ptr<Component>> _components;
 
     Vec3 _localPosition;
