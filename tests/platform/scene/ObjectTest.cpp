@@ -105,6 +105,39 @@ TEST_F(ObjectTest, PlacementFollowsTheParent) {
     EXPECT_LT(Distance(child.Position(), {1, 2, 3}), 1e-5f);
 }
 
+std::string Names(std::span<Object* const> objects) {
+    std::string names;
+    for (const Object* object : objects) names += object->Name();
+    return names;
+}
+
+TEST_F(ObjectTest, ChildrenKeepTheirOrderThroughMovesAndReordering) {
+    Object& pool = Object::Create("pool");
+    Object& field = Object::Create("field");
+    std::vector<Object*> made;
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) made.push_back(&Object::Create(name, &pool));
+
+    // Taken out in the order of hand-out, which leaves gaps at the front, and put back at the end.
+    made[0]->SetParent(&field);
+    made[1]->SetParent(&field);
+    EXPECT_EQ(Names(pool.Children()), "cdef");
+    made[3]->SetParent(&field);
+    made[2]->SetParent(nullptr);
+    made[0]->SetParent(&pool);
+    EXPECT_EQ(Names(pool.Children()), "efa");
+    EXPECT_EQ(Names(field.Children()), "bd");
+
+    made[0]->SetSiblingIndex(0);
+    made[5]->SetSiblingIndex(99);
+    EXPECT_EQ(Names(pool.Children()), "aef");
+    made[4]->SetParent(&field);
+    made[1]->SetParent(&pool);
+    made[1]->SetSiblingIndex(1);
+    EXPECT_EQ(Names(pool.Children()), "abf");
+    EXPECT_EQ(Names(field.Children()), "de");
+    EXPECT_EQ(Object::Roots().back(), made[2]);
+}
+
 Sequence Count(int& steps, Object* hideAtSecond) {
     while (true) {
         if (++steps == 2 && hideAtSecond) hideAtSecond->SetActive(false);
