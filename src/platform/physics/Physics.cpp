@@ -18,6 +18,30 @@ struct Solid {
     uint32_t handOut;
 };
 
+// The box around a sphere's way, for a quick look before the exact one. It is a little larger, so that it
+// leaves out only what the exact look leaves out too.
+struct Bounds {
+    static constexpr float SLACK = 1e-3f;
+
+    Vec3 least;
+    Vec3 most;
+
+    static Bounds Of(Vec3 from, Vec3 to, float radius) {
+        const float margin = radius + SLACK;
+        return {{std::min(from.x, to.x) - margin, std::min(from.y, to.y) - margin,
+                 std::min(from.z, to.z) - margin},
+                {std::max(from.x, to.x) + margin, std::max(from.y, to.y) + margin,
+                 std::max(from.z, to.z) + margin}};
+    }
+
+    bool Meets(const RoundedBox& shape) const {
+        const Vec3 extent = shape.Extent();
+        return shape.center.x + extent.x >= least.x && shape.center.x - extent.x <= most.x &&
+               shape.center.z + extent.z >= least.z && shape.center.z - extent.z <= most.z &&
+               shape.center.y + extent.y >= least.y && shape.center.y - extent.y <= most.y;
+    }
+};
+
 // The frame's solids. Those of a figure's size go in the grid; the few that would widen every search of it,
 // such as the ground, are simply all looked at.
 class SolidIndex {
@@ -95,8 +119,10 @@ void Physics::Step() {
         const Vec3 end = trigger.Owner().Position();
         const float radius = trigger.WorldRadius();
         contacts.clear();
+        const Bounds way = Bounds::Of(trigger._from, end, radius);
         solids.ForEachNear(trigger._from, end, radius, [&](const Solid& solid) {
-            if ((solid.layer & trigger._mask) == 0) return;
+            if ((solid.layer & trigger._mask) == 0 || !way.Meets(solid.shape)) return;
+            if (trigger.IsTouching(*solid.collider, solid.handOut)) return;
             const std::optional<float> time = solid.shape.Grown(radius).FirstTouch(trigger._from, end);
             // An earlier listener may have sent the object through its pool to somewhere else.
             if (time && solid.collider->Owner().HandOut() == solid.handOut) {

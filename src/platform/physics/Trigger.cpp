@@ -29,22 +29,26 @@ float Trigger::WorldRadius() const {
     return _radius * (Owner().Parent() ? Owner().World().right.Length() : Owner().LocalScale().x);
 }
 
+bool Trigger::IsAmongTouched(const Collider& collider, uint32_t handOut) const {
+    return std::ranges::binary_search(_touching, std::pair(&collider, handOut), {}, &Touch::Key);
+}
+
 void Trigger::Report(const std::vector<Contact>& contacts, Vec3 end) {
     const uint32_t restarts = _restarts;
     for (const Contact& contact : contacts) {
         Collider* other = contact.collider.Get();
         if (!other || !other->IsShown()) continue;
-        if (std::ranges::find(_touching, contact.collider) != _touching.end()) continue;
 
-        _touching.push_back(contact.collider);
+        const Touch touch{other, other->Owner().HandOut(), contact.collider};
+        _touching.insert(std::ranges::upper_bound(_touching, touch.Key(), {}, &Touch::Key), touch);
         _listener(*other, Lerp(_from, end, contact.time));
         if (_restarts != restarts) return;
         if (Owner().Position() != end) break;
     }
 
     _from = Owner().Position();
-    std::erase_if(_touching, [this](const Handle<Collider>& touched) {
-        const Collider* other = touched.Get();
+    std::erase_if(_touching, [this](const Touch& touched) {
+        const Collider* other = touched.handle.Get();
         return !other || !other->IsShown() || !other->Shape().Grown(WorldRadius()).Contains(_from);
     });
 }
