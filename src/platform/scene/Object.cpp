@@ -128,11 +128,14 @@ void Object::SetActive(bool active) {
     RefreshActive();
 }
 
-// The whole tree changes before any hook runs, so that a hook never sees it half shown.
+// The whole tree changes before any hook runs, so that a hook never sees it half shown. The hooks may show or
+// hide more, whose components go on top of these and are gone again when they return.
 void Object::RefreshActive() {
-    std::vector<Component*> affected;
+    static std::vector<Component*>& affected = *new std::vector<Component*>;
+    const size_t first = affected.size();
     SpreadActive(affected);
-    for (Component* component : affected) component->FollowOwner();
+    for (size_t i = first; i < affected.size(); ++i) affected[i]->FollowOwner();
+    affected.resize(first);
 }
 
 void Object::SpreadActive(std::vector<Component*>& affected) {
