@@ -164,6 +164,39 @@ TEST_F(ObjectTest, SequencesStartAtOnceFollowTheSpeedAndEndWhenHidden) {
     EXPECT_EQ(steps, 2);
 }
 
+Sequence Note(std::string& log, std::string name, float seconds, Component* starts) {
+    co_yield Seconds{seconds};
+    log += name;
+    if (starts) starts->Run(Note(log, name + "'", 0, nullptr));
+}
+
+TEST_F(ObjectTest, SequencesThatWakeTogetherGoOnInTheOrderStarted) {
+    Object& object = Object::Create("object");
+    auto& first = object.Add<Component>();
+    auto& second = object.Add<Component>();
+    auto& third = Object::Create("other").Add<Component>();
+    std::string log;
+    first.Run(Note(log, "a", 0.5f, &third));
+    second.Run(Note(log, "b", 0.1f, nullptr));
+    first.Run(Note(log, "c", 0.3f, nullptr));
+    third.Run(Note(log, "d", 0, nullptr));
+    const SequenceId stopped = second.Run(Note(log, "e", 0.2f, nullptr));
+    first.Run(Note(log, "f", 2, nullptr));
+
+    // One long frame wakes all but the stopped and the last; what they start waits for the next.
+    Component::Stop(stopped);
+    Step();
+    EXPECT_EQ(log, "d");
+    Time::SetSpeed(60);
+    Step();
+    EXPECT_EQ(log, "dabc");
+    first.StopSequences();
+    Step();
+    EXPECT_EQ(log, "dabca'");
+    RunFor(3);
+    EXPECT_EQ(log, "dabca'") << "stopping the first component has ended its last sequence";
+}
+
 TEST_F(ObjectTest, ATapShorterThanAFrameIsSeenGoingDownAndUp) {
     Input::PushPress({1, 1});
     Input::PushMove({2, 2});
