@@ -20,6 +20,10 @@ Canvas& CanvasOf(const Object& ui) {
     return *ui.GetInChildren<Canvas>();
 }
 
+const std::string& NameOf(const Object& ui) {
+    return ui.TemplatePath().empty() ? ui.Name() : ui.TemplatePath();
+}
+
 }  // namespace
 
 void PopupManager::Initialize() {
@@ -32,19 +36,28 @@ int PopupManager::SortingOrder(bool top) {
     return _lastSortIndex + (top ? TOP_ORDER : 0);
 }
 
-void PopupManager::Popup(Object& ui, bool top) {
-    PopupAtOrder(ui, SortingOrder(top));
+bool PopupManager::Popup(Object& ui, bool top) {
+    return PopupAtOrder(ui, SortingOrder(top));
 }
 
-void PopupManager::PopupAtOrder(Object& ui, int order) {
+bool PopupManager::PopupAtOrder(Object& ui, int order) {
+    auto* canvas = ui.GetInChildren<Canvas>();
+    if (!canvas) {
+        Log::Error("{} has no canvas, so it cannot be a popup", NameOf(ui));
+        return false;
+    }
     ++_lastSortIndex;
-    CanvasOf(ui).SetSortingOrder(order);
+    canvas->SetSortingOrder(order);
     _popupList.insert(std::ranges::upper_bound(_popupList, order, {}, &Entry::order), {&ui, order});
+    return true;
 }
 
 Object* PopupManager::Popup(std::string_view path, bool top) {
     Object* ui = ResourceManager::Load(path);
-    if (ui) Popup(*ui, top);
+    if (ui && !Popup(*ui, top)) {
+        ResourceManager::Release(ui);
+        return nullptr;
+    }
     return ui;
 }
 

@@ -18,11 +18,12 @@ class PopupManager : public Component {
 public:
     static void Initialize();
 
-    // A `top` popup draws above the ordinary ones, even those that open after it.
-    static void Popup(Object& ui, bool top = false);
+    // A `top` popup draws above the ordinary ones, even those that open after it. False, with a log line,
+    // for a screen that has no canvas to sort.
+    static bool Popup(Object& ui, bool top = false);
     // For a screen with a sorting order of its own, which is its place for the back key too.
-    static void PopupAtOrder(Object& ui, int order);
-    // Null when there is no such template.
+    static bool PopupAtOrder(Object& ui, int order);
+    // Null when there is no such template, or when it cannot be a popup.
     static Object* Popup(std::string_view path, bool top = false);
 
     template <class Screen>

@@ -42,6 +42,15 @@ TEST_F(Popups, DrawInTheOrderOfOpeningWithBoxesOnTop) {
     EXPECT_EQ(OrderOf(PopupManager::Popup("UI/Plain")), 1000);
 }
 
+TEST_F(Popups, AScreenWithoutACanvasIsRefusedByName) {
+    Define("UI/Bare", R"(<Object component="PopupBase"/>)");
+    EXPECT_EQ(PopupManager::Popup("UI/Bare"), nullptr);
+    EXPECT_TRUE(Logged("UI/Bare has no canvas"));
+    EXPECT_EQ(PopupManager::GetCount(), 0);
+    EXPECT_FALSE(PopupManager::Back());
+    EXPECT_EQ(OrderOf(PopupManager::Popup("UI/Plain")), 1000);
+}
+
 TEST_F(Popups, OneThatHidesItselfIsDroppedAndPooled) {
     Object* first = PopupManager::Popup("UI/Plain");
     first->SetActive(false);
