@@ -1,6 +1,9 @@
 #pragma once
 
+#include <concepts>
+
 #include "core/Callbacks.h"
+#include "platform/scene/Input.h"
 #include "platform/scene/Object.h"
 
 class CanvasGroup;
@@ -27,4 +30,15 @@ protected:
 
 private:
     CanvasGroup* _group = nullptr;
+};
+
+// A screen whose closing tap ends there: it cannot go on to press or drag what the screen covered.
+template <class Base>
+requires std::derived_from<Base, PopupBase>
+class TapEndingPopup : public Base {
+public:
+    void Close() override {
+        Base::Close();
+        Input::Reset();
+    }
 };

@@ -7,7 +7,6 @@
 #include "core/Util.h"
 #include "core/data/DataManager.h"
 #include "core/text/StringManager.h"
-#include "platform/scene/Input.h"
 #include "platform/template/Binder.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
@@ -78,11 +77,6 @@ void BarrierUI::OnOpened() {
         _cells.Add(*_root).Initialize(type, _data->_type);
     const Vec2 size = _preview->Size();
     Preview::ChangeSize(Saturate(size.x), Saturate(size.y));
-}
-
-void BarrierUI::Close() {
-    PopupBase::Close();
-    Input::Reset();
 }
 
 void BarrierUI::Initialize(BARRIER_TYPE type) {

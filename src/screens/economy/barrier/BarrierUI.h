@@ -12,10 +12,9 @@ struct BarrierData;
 
 // The six kinds of barrier: unlocking and upgrading them, choosing the one that stands in front of the
 // heroes, and opening the two turret slots.
-class BarrierUI : public FullScreenPopup {
+class BarrierUI : public TapEndingPopup<FullScreenPopup> {
 public:
     void Bind(Binder& bind) override;
-    void Close() override;
 
     void Initialize(BARRIER_TYPE type);
     // These redraw the detail, the list and the turrets' levels.

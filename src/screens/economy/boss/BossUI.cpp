@@ -6,7 +6,6 @@
 #include "core/popups/PopupManager.h"
 #include "core/text/StringManager.h"
 #include "core/widgets/HeroPortrait.h"
-#include "platform/scene/Input.h"
 #include "platform/scene/Time.h"
 #include "platform/template/Binder.h"
 #include "platform/ui/widgets/Text.h"
@@ -158,9 +157,4 @@ void BossUI::AddTicket() {
 
 void BossUI::Back() {
     _titleObj->IsActiveSelf() ? Close() : ScrollBack();
-}
-
-void BossUI::Close() {
-    FullScreenPopup::Close();
-    Input::Reset();
 }

@@ -13,7 +13,7 @@ class Text;
 
 // The daily boss lobby: the four elements with the days on which they are open, each one's list of levels,
 // the boss team, and the tickets, which refill while it shows.
-class BossUI : public FullScreenPopup {
+class BossUI : public TapEndingPopup<FullScreenPopup> {
 public:
     static constexpr int MAX_BOSS_TICKET = 3;
     static constexpr int64_t TICKET_TIME = 7200;
@@ -29,7 +29,6 @@ public:
     void AddTicket();
 
     void Back() override;
-    void Close() override;
 
     void Bind(Binder& bind) override;
 

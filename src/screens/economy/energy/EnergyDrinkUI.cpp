@@ -1,7 +1,6 @@
 #include "screens/economy/energy/EnergyDrinkUI.h"
 
 #include "battle/PlayManager.h"
-#include "platform/scene/Input.h"
 #include "platform/template/Binder.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/common/TutorialHints.h"
@@ -34,11 +33,6 @@ void EnergyDrinkUI::Bind(Binder& bind) {
 void EnergyDrinkUI::OnOpened() {
     Initialize();
     ResetHand();
-}
-
-void EnergyDrinkUI::Close() {
-    PopupBase::Close();
-    Input::Reset();
 }
 
 void EnergyDrinkUI::Initialize() {

@@ -6,10 +6,9 @@
 #include "screens/economy/energy/EnergyDrinkCellUI.h"
 
 // The player's energy drinks on one shelf for each stat, with what they add up to for each element.
-class EnergyDrinkUI : public FullScreenPopup {
+class EnergyDrinkUI : public TapEndingPopup<FullScreenPopup> {
 public:
     void Bind(Binder& bind) override;
-    void Close() override;
 
     void Initialize();
     void Clear() { _cells.Clear(); }

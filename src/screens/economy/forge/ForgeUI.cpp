@@ -1,7 +1,6 @@
 #include "screens/economy/forge/ForgeUI.h"
 
 #include "core/data/DataManager.h"
-#include "platform/scene/Input.h"
 #include "platform/template/Binder.h"
 #include "screens/common/TutorialHints.h"
 #include "screens/main/hud/MainUI.h"
@@ -22,11 +21,6 @@ void ForgeUI::OnOpened() {
 
 void ForgeUI::OnClosed() {
     if (PlayScene::IsFieldStanding()) MainUI::CheckReviewPopup();
-}
-
-void ForgeUI::Close() {
-    PopupBase::Close();
-    Input::Reset();
 }
 
 void ForgeUI::GemTab() {

@@ -5,10 +5,9 @@
 #include "screens/economy/forge/ForgeCellUI.h"
 
 // The forge: the upgrades that change how the game itself works.
-class ForgeUI : public FullScreenPopup {
+class ForgeUI : public TapEndingPopup<FullScreenPopup> {
 public:
     void Bind(Binder& bind) override;
-    void Close() override;
 
     // Lists the upgrades as the player has them now.
     void GemTab();

@@ -2,7 +2,6 @@
 
 #include "core/Util.h"
 #include "core/text/StringManager.h"
-#include "platform/scene/Input.h"
 #include "platform/services/Settings.h"
 #include "platform/template/Binder.h"
 #include "platform/ui/widgets/ScrollView.h"
@@ -52,11 +51,6 @@ void ShopUI::Bind(Binder& bind) {
 void ShopUI::OnOpened() {
     _shopPolicy->SetActive(StringManager::GetLanguage() == SystemLanguage::KOREAN);
     PackTab();
-}
-
-void ShopUI::Close() {
-    PopupBase::Close();
-    Input::Reset();
 }
 
 void ShopUI::ShowTab(const Object& tab) {

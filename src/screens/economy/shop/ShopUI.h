@@ -11,10 +11,9 @@ class Widget;
 
 // The shop, with its tabs of packages, hero packs and currency. Its cells stand in its template, each with
 // the id of its row; only the legend offers come and go.
-class ShopUI : public FullScreenPopup {
+class ShopUI : public TapEndingPopup<FullScreenPopup> {
 public:
     void Bind(Binder& bind) override;
-    void Close() override;
 
     void PackTab();
     void DefaultTab();

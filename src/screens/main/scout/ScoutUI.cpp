@@ -4,7 +4,6 @@
 #include "core/data/DataManager.h"
 #include "core/popups/PopupManager.h"
 #include "core/text/StringManager.h"
-#include "platform/scene/Input.h"
 #include "platform/template/Binder.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
@@ -54,8 +53,7 @@ void ScoutUI::Open() {
 }
 
 void ScoutUI::Close() {
-    PopupBase::Close();
-    Input::Reset();
+    TapEndingPopup::Close();
     if (MainUI* mainUI = PlayScene::GetMainUI()) mainUI->OnClickedMenuUI();
 }
 

@@ -11,7 +11,7 @@ struct HeroData;
 
 // Recruitment: two heroes on offer, to be won by chance or bought with gems, and tickets that bring two
 // others.
-class ScoutUI : public FullScreenPopup {
+class ScoutUI : public TapEndingPopup<FullScreenPopup> {
 public:
     static constexpr int MAX_RESET_TICKET = 3;
     static constexpr int64_t TICKET_TIME = 14400;

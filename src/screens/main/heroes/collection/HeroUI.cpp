@@ -8,7 +8,6 @@
 #include "core/popups/PopupManager.h"
 #include "core/text/StringManager.h"
 #include "core/widgets/HeroPortrait.h"
-#include "platform/scene/Input.h"
 #include "platform/template/Binder.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/common/TutorialHints.h"
@@ -61,9 +60,8 @@ void HeroUI::Bind(Binder& bind) {
 }
 
 void HeroUI::Close() {
-    PopupBase::Close();
+    TapEndingPopup::Close();
     MainUI::CheckReviewPopup();
-    Input::Reset();
 }
 
 void HeroUI::SpecialTab() {

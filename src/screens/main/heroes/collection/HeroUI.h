@@ -12,7 +12,7 @@ class Text;
 
 // The collection: the field team, and below it every kind of hero that the player has owned, the special ones
 // first. It is the way to all the other hero screens.
-class HeroUI : public FullScreenPopup {
+class HeroUI : public TapEndingPopup<FullScreenPopup> {
 public:
     void Bind(Binder& bind) override;
     void Close() override;
