@@ -221,6 +221,21 @@ json ErrorAnswer(BACKEND_ERROR code, const char* report) {
     return {{"error", static_cast<int>(code)}, {"report", report}};
 }
 
+json CannotStoreAnswer() {
+    return ErrorAnswer(BACKEND_ERROR::CANNOT_STORE, "the backend's disk is full or cannot be written");
+}
+
+json FaultAnswer(const std::exception& fault) {
+    Log::Error("Backend fault: {}", fault.what());
+    const auto* database = dynamic_cast<const DatabaseError*>(&fault);
+    if (database && database->IsStorage()) return CannotStoreAnswer();
+    return ErrorAnswer(BACKEND_ERROR::SERVER_FAULT, "the backend could not serve the request");
+}
+
+std::string Text(const json& answer) {
+    return answer.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
 }  // namespace
 
 std::string RequestHandler::Handle(std::string_view text, std::chrono::sys_seconds now) {
@@ -232,10 +247,13 @@ std::string RequestHandler::Handle(std::string_view text, std::chrono::sys_secon
     } catch (const Refusal& refusal) {
         answer = ErrorAnswer(refusal.Code(), refusal.what());
     } catch (const std::exception& fault) {
-        Log::Error("Backend fault: {}", fault.what());
-        answer = ErrorAnswer(BACKEND_ERROR::SERVER_FAULT, "the backend could not serve the request");
+        answer = FaultAnswer(fault);
     }
-    return answer.dump(-1, ' ', false, json::error_handler_t::replace);
+    return Text(answer);
+}
+
+std::string RequestHandler::CannotStore() {
+    return Text(CannotStoreAnswer());
 }
 
 }  // namespace backend

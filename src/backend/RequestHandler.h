@@ -23,6 +23,9 @@ public:
     // Safe to call from any thread, with any bytes.
     std::string Handle(std::string_view request, std::chrono::sys_seconds now);
 
+    // The answer to any request when the disk refuses the database even to open it.
+    static std::string CannotStore();
+
 private:
     std::mutex _mutex;
     Store _store;

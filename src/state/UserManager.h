@@ -354,11 +354,16 @@ public:
     // Nothing is saved before a load has succeeded, from Clear until the next one, or once the account
     // is deleted: what is in memory then is not the player's.
 
+    // A player has been loaded, who may be saved.
+    static bool HasPlayer();
     // Writes the local file.
     static void Save();
     // Writes the backend's copy behind the loading overlay and calls back when it is confirmed, or at
-    // once when there is nothing to save.
-    static void SaveServer(SaveCallback callback = {});
+    // once when there is nothing to save. `refused` is called instead when the backend turns it down.
+    static void SaveServer(SaveCallback callback = {}, SaveCallback refused = {});
+    // Tells the player that their progress cannot be saved because the disk refuses it, the first time
+    // that a save fails so.
+    static void TellUnsaved();
     // Fetches the server's time, then loads.
     static void Initialize(InitCallback callback);
     // Loads the newer of the local and the backend's copy. It calls back only when the game can be

@@ -296,6 +296,13 @@ TEST_F(BackendClient, ADamagedLocalDatabaseIsSetAside) {
     EXPECT_EQ(std::filesystem::file_size(folder.Path() / "backend.db.damaged"), 5000u);
 }
 
+TEST_F(BackendClient, ALocalDatabaseThatTheDiskRefusesIsNoNetworkError) {
+    const drive::TemporaryFolder folder;
+    std::ofstream(folder.Path() / "file");
+    Client client(backend::InProcessTransport(folder.Path() / "file" / "backend.db"));
+    EXPECT_EQ(Ask(client, &Client::Login, CUSTOM, "ann", true).error, CANNOT_STORE);
+}
+
 TEST_F(BackendClient, SoIsOneThatOpensButIsDamagedFurtherIn) {
     const drive::TemporaryFolder folder;
     const std::filesystem::path file = folder.Path() / "backend.db";

@@ -117,6 +117,17 @@ protected:
         }
     }
 
+    static long OpenBoxes() {
+        return std::ranges::count(PopupManager::GetOpenPopups(), "UI/OkUI", &Object::TemplatePath);
+    }
+
+    // Takes the right to write away, or all the room.
+    void RefuseWrites(bool readOnly) const {
+        if (!readOnly) return LimitFilesTo(0);
+        GiveUpPrivileges();
+        SetWritable(false);
+    }
+
     void SetWritable(bool writable) const {
         using namespace std::filesystem;
         const perm_options change = writable ? perm_options::add : perm_options::remove;
@@ -177,12 +188,55 @@ TEST_F(InterruptedSave, ByAFullDisk) {
     }
 }
 
+// The player hears the truth: at the start, that it cannot go on; in play, once, and that play goes on.
+TEST_F(InterruptedSave, IsToldOfOnce) {
+    for (const bool readOnly : {false, true}) {
+        for (const bool atTheStart : {true, false}) {
+            const auto refuse = [&](Script& script) {
+                if (atTheStart) {
+                    RefuseWrites(readOnly);
+                    script.game.Boot();
+                    script.game.RunFor(1);
+                    script.Run("tap StartUI::Guest");
+                    script.Run("within 5 text contains so the game cannot start");
+                    script.Run("tap OkCancelUI::OnClickOK");
+                    script.Run("within 5 text contains so the game cannot start");
+                } else {
+                    StartAndSave(script);
+                    RefuseWrites(readOnly);
+                    for (int save = 0; save < 3; ++save) {
+                        Progress(script);
+                        UserManager::Save();
+                        UserManager::SaveServer();
+                        script.game.RunFor(1);
+                    }
+                    script.Run("expect text contains You can play on");
+                    if (OpenBoxes() != 1) throw Failure("{} boxes are open", OpenBoxes());
+                    script.Run("tap OkCancelUI::OnClickOK");
+                    script.Run("within 1 popups lacks UI/OkUI");
+                    script.Run("remember before heroes");
+                    script.Run("tap MainUI::CreateHero");
+                    script.Run("expect heroes == $before + 1");
+                    script.Run("back");
+                    script.Run("tap OkCancelUI::OnClickOK");
+                    script.Run("within 5 quit == true");
+                }
+                script.Run("expect text lacks cannot be reached");
+            };
+            EXPECT_EQ(Run(refuse), FINISHED) << (readOnly ? "read-only" : "full") << " " << atTheStart;
+            SetWritable(true);
+            EmptyTheFolder();
+            _ledger.begun = _ledger.completed = 0;
+        }
+    }
+}
+
 TEST_F(InterruptedSave, GoesThroughOnceThereIsRoomAgain) {
     const auto makeRoom = [&](Script& script) {
         Start(script);
         LimitFilesTo(0);
         PlayInVain(script);
-        script.Run("expect popups contains UI/OkUI");
+        script.Run("expect text contains You can play on");
         LimitFilesTo(RLIM_INFINITY);
         script.game.RunUntil(
             10, [&] { return !script.finger.TryTap("OkCancelUI::OnClickOK") && !PopupManager::IsLoading(); });

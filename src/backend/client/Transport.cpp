@@ -16,8 +16,9 @@ namespace {
 
 constexpr std::chrono::seconds REQUEST_TIMEOUT{10};
 
-// The database is opened by the first request that needs it. One that cannot be opened is then a network
-// error that the player can retry, and not a game that will not start.
+// The database is opened by the first request that needs it. It lies in the player's folder, so one that
+// cannot be opened is refused by that disk: an error that the player is told of and can retry once there is
+// room, and not a game that will not start.
 class LocalBackend {
 public:
     explicit LocalBackend(std::filesystem::path file) : _file(std::move(file)) {}
@@ -26,7 +27,8 @@ public:
         try {
             if (!_handler) Open();
         } catch (const std::exception& error) {
-            return {false, fmt::format("cannot open {}: {}", _file.string(), error.what())};
+            Log::Error("Cannot open {}: {}", _file.string(), error.what());
+            return {true, RequestHandler::CannotStore()};
         }
         return {true,
                 _handler->Handle(request, std::chrono::floor<std::chrono::seconds>(Clock::Get().Now()))};

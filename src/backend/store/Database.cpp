@@ -20,8 +20,19 @@ void Rewind(sqlite3_stmt* statement) {
 }  // namespace
 
 DatabaseError::DatabaseError(sqlite3* connection)
-    : std::runtime_error(sqlite3_errmsg(connection)),
-      _damage(sqlite3_errcode(connection) == SQLITE_CORRUPT || sqlite3_errcode(connection) == SQLITE_NOTADB) {
+    : std::runtime_error(sqlite3_errmsg(connection)), _cause(CauseOf(sqlite3_errcode(connection))) {}
+
+DatabaseError::CAUSE DatabaseError::CauseOf(int result) {
+    switch (result & 0xff) {  // The primary code, whether extended codes are on or not.
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return CAUSE::DAMAGE;
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM: return CAUSE::STORAGE;
+        default: return CAUSE::OTHER;
+    }
 }
 
 Rows::Rows(sqlite3_stmt* statement) : _statement(statement, Rewind) {}

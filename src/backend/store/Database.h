@@ -17,13 +17,18 @@ namespace backend {
 class DatabaseError : public std::runtime_error {
 public:
     explicit DatabaseError(sqlite3* connection);
-    explicit DatabaseError(const std::string& damage) : std::runtime_error(damage), _damage(true) {}
+    explicit DatabaseError(const std::string& damage) : std::runtime_error(damage), _cause(CAUSE::DAMAGE) {}
 
     // The file is broken, as opposed to busy, full or out of reach.
-    bool IsDamage() const { return _damage; }
+    bool IsDamage() const { return _cause == CAUSE::DAMAGE; }
+    // The disk is full, or the file or its folder cannot be written.
+    bool IsStorage() const { return _cause == CAUSE::STORAGE; }
 
 private:
-    bool _damage;
+    enum class CAUSE { DAMAGE, STORAGE, OTHER };
+    static CAUSE CauseOf(int result);
+
+    CAUSE _cause;
 };
 
 // The rows of one statement, read with `while (rows.Next())`.

@@ -47,10 +47,12 @@ void NoteDisconnection() {
 void QuitIfConfirmed(bool confirmed) {
     if (!confirmed) return;
     NoteDisconnection();
-    UserManager::SaveServer([] {
+    // A disk that refuses the save has been told of, and must not keep the player in.
+    const auto quit = [] {
         PlayScene::SetExit(true);
         Engine::Quit();
-    });
+    };
+    UserManager::SaveServer(quit, quit);
 }
 
 void DropExpiredLegendOffer() {

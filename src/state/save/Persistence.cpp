@@ -27,6 +27,9 @@ struct Staging {
     bool _fileIsBehind = false;
 } staging;
 
+// The player hears of a disk that refuses the saves once a run, not at every save.
+bool toldUnsaved = false;
+
 std::string TextOf(const SaveSections& sections, const std::string& name) {
     const auto found = sections.find(name);
     return found == sections.end() ? "" : found->second;
@@ -53,6 +56,15 @@ SaveSections SectionsWithoutPlay() {
 
 }  // namespace
 
+bool UserManager::HasPlayer() {
+    return staging._loaded;
+}
+
+void UserManager::TellUnsaved() {
+    if (std::exchange(toldUnsaved, true)) return;
+    PopupManager::OKPopup("storage_error");
+}
+
 void UserManager::Save() {
     // The mark stays out of the local file, where it would turn away the next account on this device.
     if (!staging._loaded || GetUnregister()) return;
@@ -63,12 +75,13 @@ void UserManager::Save() {
     staging._fileIsBehind = !SaveFile::Write(staging._saveDic);
     if (staging._fileIsBehind) {
         Log::Error("The save file could not be written");
+        TellUnsaved();
     } else {
         Log::Info("Local Save");
     }
 }
 
-void UserManager::SaveServer(SaveCallback callback) {
+void UserManager::SaveServer(SaveCallback callback, SaveCallback refused) {
     if (!staging._loaded) {
         if (callback) callback();
         return;
@@ -78,11 +91,12 @@ void UserManager::SaveServer(SaveCallback callback) {
     _state._saveTime = rules::Now();
     Stage(GetSections());
     if (GetUnregister()) staging._loaded = false;
-    ServerManager::SaveData(staging._saveDic, [callback = std::move(callback)] {
+    const auto saved = [callback = std::move(callback)] {
         PopupManager::DisableLoadingUI();
         Log::Info("Server Save");
         if (callback) callback();
-    });
+    };
+    ServerManager::SaveData(staging._saveDic, saved, std::move(refused));
 }
 
 void UserManager::Initialize(InitCallback callback) {

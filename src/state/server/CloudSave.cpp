@@ -16,10 +16,12 @@ int64_t ReadSaveTime(const Backend::Texts& data) {
 
 }  // namespace
 
-void ServerManager::SaveData(const std::map<std::string, std::string>& data, ServerCallback callback) {
+void ServerManager::SaveData(const std::map<std::string, std::string>& data, ServerCallback callback,
+                             ServerCallback refused) {
     Request<>{
         .send = [=](auto reply) { Backend::Get().SetPlayerData(data, reply); },
         .success = [=] { Answer(callback); },
+        .failure = [=] { Answer(refused); },
     }
         .Send();
 }

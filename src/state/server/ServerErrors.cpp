@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/services/Settings.h"
+#include "state/UserManager.h"
 #include "state/server/Request.h"
 
 namespace {
@@ -50,6 +51,15 @@ void ServerManager::ServerErrorPopup(const BackendError& error, PopupCallback re
         case BACKEND_ERROR::ACCOUNT_ALREADY_LINKED:
         case BACKEND_ERROR::LINKED_ACCOUNT_CLAIMED:
         case BACKEND_ERROR::LINKED_IDENTIFIER_CLAIMED: retry(false); break;
+        case BACKEND_ERROR::CANNOT_STORE:
+            if (!UserManager::HasPlayer()) {
+                PopupManager::OKPopup("storage_error_start",
+                                      [retry = std::move(retry)](bool) { retry(true); });
+                break;
+            }
+            UserManager::TellUnsaved();
+            retry(false);
+            break;
         default:
             // The back key resends too: whoever asked is still waiting, often behind the overlay.
             PopupManager::OKPopup("network_error", [retry = std::move(retry)](bool) { retry(true); });

@@ -49,7 +49,9 @@ public:
 
     // The address of the support site in the display language; empty when there is none.
     static const std::string& SupportPage();
-    // Tells the player what went wrong, then has the request sent again (true) or given up (false).
+    // Tells the player what went wrong, then has the request sent again (true) or given up (false). A disk
+    // that refuses the backend's database stops the start, but once the player is loaded it is told only
+    // once and the request is given up, so that the game goes on.
     static void ServerErrorPopup(const BackendError& error, PopupCallback retry);
 
     // The game clock: the last server time, in whole seconds since 0001-01-01 or as a UTC date. With
@@ -60,7 +62,9 @@ public:
     static void LoadTime(bool errorCheck, ServerCallback callback);
 
     // The cloud save.
-    static void SaveData(const std::map<std::string, std::string>& data, ServerCallback callback);
+    // `refused` is called instead when the backend turns the save down for good.
+    static void SaveData(const std::map<std::string, std::string>& data, ServerCallback callback,
+                         ServerCallback refused = {});
     static void LoadData(ServerCallback callback);
     static void LoadSaveTimeData(LoadTimeCallback callback);
 
