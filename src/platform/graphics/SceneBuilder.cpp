@@ -20,6 +20,8 @@ constexpr float CROWD = 1300;
 constexpr size_t HUDDLE = 800;
 // Shapes are shared out among threads in runs of this many.
 constexpr size_t RUN_LENGTH = 64;
+// An outline's corner that lies within this many pixels of the straight line past it is left out.
+constexpr float STRAIGHT_ENOUGH = 0.3f;
 // Lines are drawn this many of their own widths nearer than they are, clear of the surface that they lie on.
 constexpr float LINE_LIFT = 2.2f;
 // What outlines darken toward: the interface's ink.
@@ -107,6 +109,9 @@ struct SceneBuilder::Run {
     std::vector<const ShapeMesh::Edge*> shownEdges;
     std::vector<const ShapeMesh::Vertex*> shownVertices;
     std::vector<uint32_t> places;  // For each vertex that shows, its index in the layer.
+    // The outline's edges, from end to end, and how they are joined into lines.
+    std::vector<std::pair<SolidVertex, SolidVertex>> strokes, joined;
+    std::vector<uint8_t> isJoined;
 };
 
 Viewpoint Viewpoint::Facing(Vec3 center, Quat turn, float height, float distance, Vec2 size) {
@@ -320,11 +325,84 @@ void SceneBuilder::AddOutline(const SeenShape& shape, Run& run,
     const float pixelsPerUnit = _viewpoint.focalLength / std::max(seen.origin.z, SceneGeometry::NEAR);
     const float width = darkness > 0 ? std::max(OUTLINE_GROWTH * std::sqrt(pixelsPerUnit), 1.0f) : 1;
     const auto share = static_cast<uint32_t>(Clamp01(darkness) * 256);
+    run.strokes.clear();
     for (const ShapeMesh::Edge* edge : run.shownEdges) {
         const SolidVertex &from = shaded[run.places[edge->ends[0]]], &to = shaded[run.places[edge->ends[1]]];
-        AddSeenLine(run.outlines, {from.position, Mix(from.color, INK, share)},
-                    {to.position, Mix(to.color, INK, share)}, width, shape.mesh->isFlat ? &seen.up : nullptr);
+        run.strokes.push_back(
+            {{from.position, Mix(from.color, INK, share)}, {to.position, Mix(to.color, INK, share)}});
     }
+    JoinStraightRuns(run);
+    for (const auto& [from, to] : run.strokes)
+        AddSeenLine(run.outlines, from, to, width, shape.mesh->isFlat ? &seen.up : nullptr);
+}
+
+// Edges that go on from one another, nearly straight on the screen, become one line: the long side of the
+// ground, split for its haze, or a curve too small for its corners to show. Ends at the same place have the
+// same position to the bit, since they come from the same corner of the mesh.
+void SceneBuilder::JoinStraightRuns(Run& run) const {
+    auto& strokes = run.strokes;
+    const size_t count = strokes.size();
+    constexpr size_t NONE = ~size_t{0};
+    // The one other stroke with an end at `at`, turned to start there, or to end there when `arriving`.
+    const auto next = [&](size_t current, Vec3 at, bool arriving) {
+        size_t found = NONE;
+        for (size_t i = 0; i < count; ++i) {
+            if (i == current || (strokes[i].first.position != at && strokes[i].second.position != at))
+                continue;
+            if (found != NONE) return NONE;
+            found = i;
+        }
+        if (found == NONE || run.isJoined[found]) return NONE;
+        auto& [from, to] = strokes[found];
+        if ((arriving ? to.position : from.position) != at) std::swap(from, to);
+        return found;
+    };
+
+    run.isJoined.assign(count, false);
+    auto& joined = run.joined;
+    joined.clear();
+    for (size_t first = 0; first < count; ++first) {
+        if (run.isJoined[first]) continue;
+        size_t start = first;
+        for (size_t steps = 0; steps < count; ++steps) {
+            const size_t before = next(start, strokes[start].first.position, true);
+            if (before == NONE || before == first) break;
+            start = before;
+        }
+        // Walks on from `start`, and ends a line where the next corner would bend it too far.
+        const size_t line = joined.size();
+        for (size_t at = start; at != NONE; at = next(at, strokes[at].second.position, false)) {
+            run.isJoined[at] = true;
+            joined.push_back(strokes[at]);
+        }
+        size_t kept = line, begin = line;
+        for (size_t at = line + 1; at <= joined.size(); ++at) {
+            if (at < joined.size() && IsAlong(joined[begin].first, joined[at].second,
+                                              std::span(joined).subspan(begin, at - begin))) {
+                continue;
+            }
+            joined[kept++] = {joined[begin].first, joined[at - 1].second};
+            begin = at;
+        }
+        joined.resize(kept);
+    }
+    std::swap(strokes, joined);
+}
+
+// Whether each corner at the end of a stroke in `between` lies close to the line from `from` to `to`. Near
+// in depth too, or the line would cut through the curve that it stands for, and be hidden by it.
+bool SceneBuilder::IsAlong(const SolidVertex& from, const SolidVertex& to,
+                           std::span<const std::pair<SolidVertex, SolidVertex>> between) const {
+    const Vec3 start = from.position, along = to.position - start;
+    const float length = along.SqrLength();
+    if (length == 0) return false;
+    return std::ranges::all_of(between, [&](const auto& stroke) {
+        const Vec3 corner = stroke.second.position;
+        const float share = Dot(corner - start, along) / length;
+        const float off = (start + along * share - corner).Length();
+        return share > 0 && share < 1 && corner.z >= SceneGeometry::NEAR &&
+               off * _viewpoint.focalLength < STRAIGHT_ENOUGH * corner.z;
+    });
 }
 
 void SceneBuilder::AddLine(Vec3 from, Vec3 to, Color color, float width) {

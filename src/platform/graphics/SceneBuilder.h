@@ -88,6 +88,9 @@ private:
     void FindWhatShows(const SeenShape& shape, Run& run) const;
     void Shade(const SeenShape& shape, Run& run, std::vector<SolidVertex>& shaded) const;
     void AddOutline(const SeenShape& shape, Run& run, const std::vector<SolidVertex>& shaded) const;
+    void JoinStraightRuns(Run& run) const;
+    bool IsAlong(const SolidVertex& from, const SolidVertex& to,
+                 std::span<const std::pair<SolidVertex, SolidVertex>> between) const;
     void AddSeenLine(Triangles<StampVertex>& outlines, SolidVertex from, SolidVertex to, float width,
                      const Vec3* surfaceNormal = nullptr) const;
     void AddStamp(Triangles<StampVertex>& layer, Stamp stamp, const std::array<StampCorner, 4>& corners,

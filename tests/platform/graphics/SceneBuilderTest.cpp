@@ -79,6 +79,15 @@ TEST_F(SceneBuilderTest, OnlyNearSidesAreDrawnEvenInAMirror) {
         EXPECT_FLOAT_EQ(picture.solids.vertices[index].position.z, 19.5f);
 }
 
+// The ground is cut every few units for its haze, but its long sides stay one line each; a ball's stays
+// round.
+TEST_F(SceneBuilderTest, AnOutlineRunsOnStraightAsOneLine) {
+    Instantiate("<Plane size='2 40' position='0 -5 30'/>");
+    EXPECT_EQ(Picture().outlines.indices.size(), 4 * 6u);
+    Instantiate("<Sphere size='4' position='0 5 0' sides='12'/>");
+    EXPECT_GE(Picture().outlines.indices.size(), (4 + 12) * 6u);
+}
+
 TEST_F(SceneBuilderTest, ACameraSeesItsLayersAndAModelTakesItsParents) {
     Instantiate("<Box/>", &Instantiate("<Object layer='preview'/>"));
     Instantiate("<Box active='false'/>");
