@@ -7,7 +7,7 @@ namespace {
 // Pixels from one sample to the next. A chink narrower than this may show what lies behind a hidden shape.
 constexpr float SPACING = 4;
 // An egg of a smaller radius, in samples, hides too little to be worth drawing.
-constexpr float SMALLEST_EGG = 1.5f;
+constexpr float SMALLEST_EGG = 0.5f;
 
 // How far the three half axes of a shape's bounds reach to the right of the line of sight, above it and
 // ahead.
