@@ -28,6 +28,10 @@ Workers& Workers::Shared() {
 Workers::Workers(int threads) {
     for (int i = 0; i < threads; ++i)
         _threads.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
+    // Until every thread waits for work, some may still be setting themselves up, with locks of the runtime
+    // held that a process forked just then would never see released.
+    std::unique_lock lock(_mutex);
+    _done.wait(lock, [&] { return _started == threads; });
 }
 
 Workers::~Workers() = default;
@@ -57,6 +61,8 @@ void Workers::Run(size_t count, const std::function<void(size_t)>& round) {
 void Workers::Serve(const std::stop_token& stop) {
     size_t seen = 0;
     std::unique_lock lock(_mutex);
+    ++_started;
+    _done.notify_one();
     while (_wake.wait(lock, stop, [&] { return _loop != seen; })) {
         seen = _loop;
         ++_busy;

@@ -37,7 +37,8 @@ private:
     size_t _count = 0;
     std::atomic<size_t> _next = 0;
     size_t _finished = 0;
-    // The threads that are inside a loop.
+    // The threads that are inside a loop, and those that have begun to wait for one.
     int _busy = 0;
+    int _started = 0;
     std::vector<std::jthread> _threads;
 };
