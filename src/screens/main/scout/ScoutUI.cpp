@@ -103,7 +103,8 @@ void ScoutUI::Complete(int index) {
 }
 
 void ScoutUI::ScoutAniStart(int index, float waitTimer, bool success) {
-    PopupBase::Close();
+    // Only out of the way: the recruit's reveal comes next, not the menu, and the tap goes on into it.
+    PopupBase::Close();  // NOLINT(bugprone-parent-virtual-call)
     PopupManager::Popup<ScoutAniUI>("UI/ScoutAniUI", true)
         ->Initialize(index, UserManager::GetScoutID(index), success, waitTimer, ScoutAniCloseCallback);
 }
