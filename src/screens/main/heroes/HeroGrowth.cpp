@@ -43,24 +43,27 @@ void RetakeBuffs() {
     RetakeStats(ObjectManager::GetHeroList());
 }
 
-// The main screen brings the hero back, at its new star, once the popups have closed.
+// The main screen brings the hero back, at its new star, once the popups have closed. Until then the hero
+// is off the field, so it is the team that says whom an evolution promotes: a second one in a row as well.
 void PromoteOnField(const HeroData& kind, int newStar) {
+    const auto lesser = [&](const SelectHeroData& member) {
+        return member._data == &kind && member._star < newStar;
+    };
+    if (std::ranges::none_of(UserManager::GetTeam(), lesser)) return;
     const std::vector<Hero*>& field = ObjectManager::GetSpecialHeroList();
-    const auto lesser = std::ranges::find_if(
-        field, [&](const Hero* hero) { return hero->GetData() == &kind && hero->GetStar() < newStar; });
-    if (lesser == field.end()) return;
-    ResourceManager::Release(&(*lesser)->Owner());
+    const auto standing = std::ranges::find(field, &kind, &Hero::GetData);
+    if (standing != field.end()) ResourceManager::Release(&(*standing)->Owner());
 
     const auto promote = [&](std::vector<SelectHeroData>& team) {
         for (SelectHeroData& member : team) {
-            if (member._data == &kind) member._star = newStar;
+            if (lesser(member)) member._star = newStar;
         }
     };
     std::vector<SelectHeroData> team = UserManager::GetTeam();
     promote(team);
     UserManager::ClearTeam();
     for (const SelectHeroData& member : team) UserManager::AddTeam(member);
-    PlayScene::GetMainUI()->SetChangeTeam(true);
+    if (MainUI* mainUI = PlayScene::GetMainUI()) mainUI->SetChangeTeam(true);
 
     // An open editor has its own list, and confirming that would undo the promotion.
     auto* editor = PopupManager::FindOpen<TeamChangeUI>();

@@ -153,6 +153,24 @@ TEST_F(HeroScreensTest, TheTeamTakesTheStarJustMadeAndTheBuffsFollow) {
     EXPECT_GT(PlayManager::GetBuffValue(other._attribute, other._buff), before);
 }
 
+// The first evolution takes the hero off the field until the popups close; the second must reach the team.
+TEST_F(HeroScreensTest, EvolutionsInARowRaiseTheTeamAndNeverLowerIt) {
+    const HeroData& hero = Own("hero_1", 4, 3);
+    Own("hero_1", 5, 2);
+    Field(hero, 4);
+    HeroGrowth::Evolve(hero, 4);
+    HeroGrowth::Evolve(hero, 5);
+    EXPECT_EQ(HeroGrowth::Copies(hero, 5), 0);
+    EXPECT_EQ(UserManager::GetTeam().front()._star, 6);
+
+    Own("hero_1", 4, 3);
+    HeroGrowth::Evolve(hero, 4);
+    EXPECT_EQ(UserManager::GetTeam().front()._star, 6);
+    Play("wait 1.5");
+    ASSERT_EQ(ObjectManager::GetSpecialHeroCount(), 1);
+    EXPECT_EQ(ObjectManager::GetSpecialHeroList().front()->GetStar(), 6);
+}
+
 TEST_F(HeroScreensTest, EvolutionLooksAgainWhenItIsConfirmed) {
     const HeroData& hero = Own("hero_1", 4, 2);
     OpenDetail(hero, 4);
