@@ -1,7 +1,6 @@
 #include "desktop/text/PangoShaper.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <utility>
 
 #include <pango/pangocairo.h>
@@ -10,6 +9,7 @@
 #include "desktop/Owned.h"
 #include "desktop/text/DistanceField.h"
 #include "desktop/text/Markup.h"
+#include "platform/base/Generations.h"
 
 namespace desktop {
 namespace {
@@ -178,23 +178,15 @@ private:
     std::vector<Owned<cairo_font_face_t, cairo_font_face_destroy>> _faces;
 };
 
-// The latest answers. Counters make new texts for as long as the game runs, so the answers are kept in two
-// generations: what nobody has asked for during a whole one is forgotten.
+// The latest answers. Counters make new texts for as long as the game runs, so only the recent ones are kept.
 class PangoShaper::Memory {
 public:
     // Null until the caller fills it in.
     ShapedTextPtr& AnswerTo(std::string_view text, const TextFormat& format) {
-        const Question question{std::string(text), format};
-        if (const auto found = _young.find(question); found != _young.end()) return found->second;
-
-        auto remembered = _old.extract(question);
-        if (_young.size() == GENERATION_SIZE) _old = std::exchange(_young, {});
-        return remembered ? _young.insert(std::move(remembered)).position->second : _young[question];
+        return _answers.AnswerTo({std::string(text), format});
     }
 
 private:
-    static constexpr size_t GENERATION_SIZE = 1024;
-
     using Question = std::pair<std::string, TextFormat>;
     struct Hash {
         size_t operator()(const Question& question) const {
@@ -203,7 +195,7 @@ private:
         }
     };
 
-    std::unordered_map<Question, ShapedTextPtr, Hash> _young, _old;
+    Generations<Question, ShapedTextPtr, Hash, 1024> _answers;
 };
 
 PangoShaper::PangoShaper() : _memory(std::make_unique<Memory>()) {}

@@ -92,7 +92,7 @@ void Shape::Draw(SceneBuilder& scene) {
 
 const ShapeMesh& Shape::Mesh(int detail) {
     if (!_mesh || detail != _meshDetail) {
-        _mesh = &ShapeMesh::Of(_form, detail);
+        _mesh = ShapeMesh::Of(_form, detail);
         _meshDetail = detail;
     }
     return *_mesh;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "platform/graphics/ShapeForm.h"
@@ -42,6 +43,6 @@ private:
 
     ShapeForm _form;
     Paint _paint;
-    const ShapeMesh* _mesh = nullptr;
+    std::shared_ptr<const ShapeMesh> _mesh;
     int _meshDetail = 0;
 };

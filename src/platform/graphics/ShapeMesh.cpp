@@ -1,7 +1,6 @@
 #include "platform/graphics/ShapeMesh.h"
 
-#include <unordered_map>
-
+#include "platform/base/Generations.h"
 #include "platform/graphics/MeshBuilder.h"
 
 namespace {
@@ -232,9 +231,10 @@ struct MeshKeyHash {
 
 }  // namespace
 
-const ShapeMesh& ShapeMesh::Of(const ShapeForm& form, int detail) {
-    static std::unordered_map<MeshKey, ShapeMesh, MeshKeyHash> meshes;
-    const auto [entry, isNew] = meshes.try_emplace({form, detail});
-    if (isNew) entry->second = Sculptor(form, detail).Build();
-    return entry->second;
+std::shared_ptr<const ShapeMesh> ShapeMesh::Of(const ShapeForm& form, int detail) {
+    // Enough for every size on the field and on the screens over it.
+    static Generations<MeshKey, std::shared_ptr<const ShapeMesh>, MeshKeyHash, 512> meshes;
+    auto& mesh = meshes.AnswerTo({form, detail});
+    if (!mesh) mesh = std::make_shared<const ShapeMesh>(Sculptor(form, detail).Build());
+    return mesh;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/graphics/ShapeForm.h"
@@ -25,8 +26,9 @@ struct ShapeMesh {
         uint16_t faces[2];
     };
 
-    // A mesh that looks round when a unit covers two to the power of `detail` pixels. It is kept for good.
-    static const ShapeMesh& Of(const ShapeForm& form, int detail);
+    // A mesh that looks round when a unit covers two to the power of `detail` pixels. The meshes of sizes
+    // that have not been asked for in a long while are let go once their last shape lets go of them.
+    static std::shared_ptr<const ShapeMesh> Of(const ShapeForm& form, int detail);
 
     std::vector<Vertex> vertices;
     std::vector<Face> faces;
