@@ -57,6 +57,8 @@ public:
 
     // One of a stage's three waves, counted from 1.
     static void CreateZombie(int stage, int wave);
+    // Gives the zombies' pools room for the largest wave, so that their memory is all taken at the start.
+    static void ReserveWaves();
     // One zombie, except in the boss scene.
     static Zombie* CreateZombie(std::string_view id);
     // The minions of a boss level.

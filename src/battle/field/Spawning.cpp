@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <numeric>
 
 #include "battle/ObjectManager.h"
 #include "battle/PlayManager.h"
@@ -51,20 +53,28 @@ Vec3 DrawEntryPoint() {
     return {Random::Float(-3, 3), 0, Random::Float(40, 50)};
 }
 
-// `scale` multiplies each of the pattern's counts, rounding up.
+constexpr std::array<std::string_view, 6> KINDS{"zombie_1", "zombie_2", "zombie_3",
+                                                "zombie_4", "zombie_5", "zombie_6"};
+using Counts = std::array<int, KINDS.size()>;
+
+// How many of each kind a pattern brings, once `scale` has multiplied them, rounding up.
+Counts CountsOf(const PatternData& pattern, float scale) {
+    Counts counts{pattern._zombie1, pattern._zombie2, pattern._zombie3,
+                  pattern._zombie4, pattern._zombie5, pattern._zombie6};
+    for (int& count : counts) count = CeilToInt(scale * static_cast<float>(count));
+    return counts;
+}
+
 void SpawnPattern(const PatternData* pattern, float scale) {
     if (!pattern) return;
-    const std::array<std::pair<std::string_view, int>, 6> kinds{{{"zombie_1", pattern->_zombie1},
-                                                                 {"zombie_2", pattern->_zombie2},
-                                                                 {"zombie_3", pattern->_zombie3},
-                                                                 {"zombie_4", pattern->_zombie4},
-                                                                 {"zombie_5", pattern->_zombie5},
-                                                                 {"zombie_6", pattern->_zombie6}}};
-    for (const auto& [id, count] : kinds) {
-        for (int left = CeilToInt(scale * static_cast<float>(count)); left > 0; --left) {
-            ObjectManager::CreaetBossSceneZombie(id);
-        }
+    const Counts counts = CountsOf(*pattern, scale);
+    for (size_t kind = 0; kind < KINDS.size(); ++kind) {
+        for (int left = counts[kind]; left > 0; --left) ObjectManager::CreaetBossSceneZombie(KINDS[kind]);
     }
+}
+
+float WaveScale(int percent) {
+    return static_cast<float>(percent) * 0.01f;
 }
 
 }  // namespace
@@ -99,9 +109,29 @@ void ObjectManager::CreateZombie(int stage, int wave) {
     if (const int count = DataManager::GetPatternCount(); count > 0) {
         const auto index = static_cast<int>(((int64_t{stage} - 1) * WAVES_PER_STAGE + wave) % count);
         SpawnPattern(DataManager::GetPatternData(index == 0 ? count : index),
-                     static_cast<float>(DataManager::GetPercent(stage)) * 0.01f);
+                     WaveScale(DataManager::GetPercent(stage)));
     }
     if (stage % STAGES_PER_BOSS == 0 && wave == WAVES_PER_STAGE) CreateZombie("zombie_boss");
+}
+
+// The largest wave of any stage, in all and of each kind.
+void ObjectManager::ReserveWaves() {
+    const float scale = WaveScale(DataManager::GetLargestPercent());
+    int most = 0;
+    Counts mostOfKind{};
+    for (int number = 1; number <= DataManager::GetPatternCount(); ++number) {
+        const PatternData* pattern = DataManager::GetPatternData(number);
+        if (!pattern) continue;
+        const Counts counts = CountsOf(*pattern, scale);
+        most = std::max(most, std::accumulate(counts.begin(), counts.end(), 0));
+        std::ranges::transform(mostOfKind, counts, mostOfKind.begin(),
+                               [](int a, int b) { return std::max(a, b); });
+    }
+    ResourceManager::Reserve("Object/Zombie", static_cast<size_t>(most));
+    for (size_t kind = 0; kind < KINDS.size(); ++kind) {
+        if (const ZombieData* data = DataManager::GetZobieData(KINDS[kind]))
+            Unit::ReserveBodies("Zombie/" + data->_prefab, static_cast<size_t>(mostOfKind[kind]));
+    }
 }
 
 Zombie* ObjectManager::CreateZombie(std::string_view id) {

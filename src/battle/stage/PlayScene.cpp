@@ -89,6 +89,7 @@ void PlayScene::Start() {
     SoundManager::Initialize();
     SoundManager::PlayBGM("Sound/BGM", true, MUSIC_VOLUME);
     ObjectManager::Initialize();
+    ObjectManager::ReserveWaves();
 
     _exit = false;
     _reset = false;

@@ -34,9 +34,17 @@ bool Beats(ATTRIBUTE_TYPE a, ATTRIBUTE_TYPE b) {
     return (a == BLAZE && b == BOLT) || (a == BOLT && b == FROST) || (a == FROST && b == BLAZE);
 }
 
+int LooksOf(const std::string& name) {
+    return Contains(name, "normal") ? WALKER_LOOKS : Contains(name, "speed") ? RUNNER_LOOKS : 0;
+}
+
+std::string WithLook(const std::string& name, int look) {
+    return ReplaceAll(name, "[a]", std::to_string(look));
+}
+
 std::string WithRandomLook(const std::string& name) {
-    const int looks = Contains(name, "normal") ? WALKER_LOOKS : Contains(name, "speed") ? RUNNER_LOOKS : 0;
-    return looks == 0 ? name : ReplaceAll(name, "[a]", std::to_string(Random::Int(1, looks + 1)));
+    const int looks = LooksOf(name);
+    return looks == 0 ? name : WithLook(name, Random::Int(1, looks + 1));
 }
 
 }  // namespace
@@ -204,6 +212,13 @@ void Unit::ListenToClips() {
     receiver._attackEndCallback = [this] { OnAttackEnd(); };
     receiver._landingStartCallback = [this] { OnLandingStart(); };
     receiver._landingEndCallback = [this] { OnLandingEnd(); };
+}
+
+void Unit::ReserveBodies(const std::string& name, size_t count) {
+    const int looks = LooksOf(name);
+    if (looks == 0) ResourceManager::Reserve("Object/" + name, count);
+    for (int look = 1; look <= looks; ++look)
+        ResourceManager::Reserve("Object/" + WithLook(name, look), count);
 }
 
 void Unit::ReleaseBody() {

@@ -52,6 +52,8 @@ public:
 
     // Takes the model "Object/" + name, with any "[a]" in it replaced by a random look.
     void ResetBody(std::string name);
+    // Gives every look of that model room for `count` at once, since any of them may be drawn each time.
+    static void ReserveBodies(const std::string& name, size_t count);
     // Returns the model as it was found, for whoever takes it next.
     virtual void ReleaseBody();
     Object* GetBody() const { return _body.Get(); }

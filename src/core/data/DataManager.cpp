@@ -279,6 +279,12 @@ int DataManager::GetPercent(int stage) {
     return DEFAULT_WAVE_PERCENT;
 }
 
+int DataManager::GetLargestPercent() {
+    int largest = DEFAULT_WAVE_PERCENT;
+    for (const PatternCountData& row : tables._patternCount) largest = std::max(largest, row._percent);
+    return largest;
+}
+
 const EtcData* DataManager::GetEtcData(std::string_view name) {
     return Find(tables._etcData, name);
 }

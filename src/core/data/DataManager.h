@@ -90,6 +90,8 @@ public:
     static int GetPatternCount();
     static int GetBossPatternCount();
     static int GetPercent(int stage);  // the wave size
+    // The largest wave size of any stage, in percent.
+    static int GetLargestPercent();
 
     static const EtcData* GetEtcData(std::string_view name);
     // The whole part of that row's value; 0 without the row.

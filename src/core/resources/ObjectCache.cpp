@@ -24,12 +24,21 @@ Object& ObjectCache::Take() {
         oldest->_queued = false;
         return oldest->Owner();
     }
+    return Make().Owner();
+}
+
+void ObjectCache::Reserve(size_t count) {
+    while (_objList.size() < count) Make().Queue();
+}
+
+ResourceCacheObject& ObjectCache::Make() {
     Object& instance = _targetObj.InstantiateHidden();
     instance.KeepAcrossScenes();
     auto mark = std::make_unique<ResourceCacheObject>(*this);
-    _objList.push_back(mark.get());
+    ResourceCacheObject& made = *mark;
+    _objList.push_back(&made);
     instance.Add(std::move(mark));
-    return instance;
+    return made;
 }
 
 void ObjectCache::ReleaseAll() {

@@ -33,12 +33,15 @@ public:
     explicit ObjectCache(const Template& target) : _targetObj(target) {}
 
     Object& Load(Object* parent, Vec3 pos);
+    // Makes free instances until the pool holds `count`, so that its memory is taken now rather than later.
+    void Reserve(size_t count);
     void ReleaseAll();
 
 private:
     friend class ResourceCacheObject;
 
     Object& Take();
+    ResourceCacheObject& Make();
 
     const Template& _targetObj;
     std::vector<ResourceCacheObject*> _objList;

@@ -35,6 +35,10 @@ Object* ResourceManager::Load(std::string_view path, Object* parent, Vec3 pos) {
     return pool ? &pool->Load(parent, pos) : nullptr;
 }
 
+void ResourceManager::Reserve(std::string_view path, size_t count) {
+    if (ObjectCache* pool = PoolOf(path)) pool->Reserve(count);
+}
+
 const Sprite* ResourceManager::LoadSprite(std::string_view path) {
     return Load<Sprite>(path);
 }

@@ -53,6 +53,9 @@ public:
 
     static const Sprite* LoadSprite(std::string_view path);
 
+    // Gives the pool of `path` room for `count` instances at once; an unknown template is ignored.
+    static void Reserve(std::string_view path, size_t count);
+
     // Null, and an instance that is already back, are ignored.
     static void Release(Object* obj);
     // After `time` seconds of game time, unless the instance has been handed out again by then.
