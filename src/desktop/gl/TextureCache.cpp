@@ -5,9 +5,13 @@
 #include "desktop/system/InParallel.h"
 #include "platform/Resources.h"
 #include "platform/base/Log.h"
+#include "platform/scene/Time.h"
 
 namespace desktop::gl {
 namespace {
+
+// Seconds for which a picture of a file stays ready after it was last drawn.
+constexpr double KEPT_UNUSED = 120;
 
 // Filtering straight alpha would bleed the colour of invisible pixels into the visible ones.
 void Premultiply(Bitmap& bitmap) {
@@ -69,7 +73,12 @@ const Framebuffer& TextureCache::FramebufferOf(const TexturePtr& texture) {
 }
 
 void TextureCache::Sweep() {
-    std::erase_if(_entries, [](const auto& entry) { return entry.second.owner.use_count() == 1; });
+    const double unusedSince = Time::UnscaledNow() - KEPT_UNUSED;
+    std::erase_if(_entries, [unusedSince](const auto& item) {
+        const Entry& entry = item.second;
+        return entry.owner.use_count() == 1 ||
+               (entry.owner->source == Texture::Source::RESOURCE && entry.lastUse < unusedSince);
+    });
 }
 
 void TextureCache::Prepare(std::span<const TexturePtr> textures) {
@@ -89,6 +98,7 @@ void TextureCache::Prepare(std::span<const TexturePtr> textures) {
 
 TextureCache::Entry& TextureCache::EntryOf(const TexturePtr& texture) {
     Entry& entry = _entries[texture.get()];
+    entry.lastUse = Time::UnscaledNow();
     if (entry.owner) return entry;
 
     if (texture->source == Texture::Source::CAMERA) {
@@ -110,6 +120,7 @@ void TextureCache::Make(Entry& entry, const TexturePtr& texture, std::vector<Bit
     }
     entry.image.emplace(levels);
     entry.owner = texture;
+    entry.lastUse = Time::UnscaledNow();
 }
 
 }  // namespace desktop::gl

@@ -19,14 +19,17 @@ public:
     // Where a camera's texture or a portrait is drawn.
     const Framebuffer& FramebufferOf(const TexturePtr& texture);
 
-    // Frees what the game no longer holds.
+    // Frees what the game no longer holds, and the pictures of files that have not been drawn for a while:
+    // a screen seen once must not keep its icons for the rest of the run. They are read again when needed.
     void Sweep();
+    bool Holds(const Texture& texture) const { return _entries.contains(&texture); }
 
 private:
     struct Entry {
         TexturePtr owner;
         std::optional<Texture2D> image;
         std::optional<Framebuffer> framebuffer;
+        double lastUse = 0;  // By the unscaled clock.
     };
 
     Entry& EntryOf(const TexturePtr& texture);
