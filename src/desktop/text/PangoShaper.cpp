@@ -10,6 +10,7 @@
 #include "desktop/text/DistanceField.h"
 #include "desktop/text/Markup.h"
 #include "platform/base/Generations.h"
+#include "platform/scene/Time.h"
 
 namespace desktop {
 namespace {
@@ -178,11 +179,17 @@ private:
     std::vector<Owned<cairo_font_face_t, cairo_font_face_destroy>> _faces;
 };
 
-// The latest answers. Counters make new texts for as long as the game runs, so only the recent ones are kept.
+// The latest answers. Counters make new texts for as long as the game runs, so only the recent ones are kept:
+// a text that has not been asked for in the last minute or two, or in the last thousand or two, is forgotten.
 class PangoShaper::Memory {
 public:
     // Null until the caller fills it in.
     ShapedTextPtr& AnswerTo(std::string_view text, const TextFormat& format) {
+        if (const double now = Time::UnscaledNow();
+            now - _generationStart > GENERATION_SECONDS || now < _generationStart) {
+            _answers.StartGeneration();
+            _generationStart = now;
+        }
         return _answers.AnswerTo({std::string(text), format});
     }
 
@@ -195,7 +202,10 @@ private:
         }
     };
 
+    static constexpr double GENERATION_SECONDS = 60;
+
     Generations<Question, ShapedTextPtr, Hash, 1024> _answers;
+    double _generationStart = Time::UnscaledNow();
 };
 
 PangoShaper::PangoShaper() : _memory(std::make_unique<Memory>()) {}

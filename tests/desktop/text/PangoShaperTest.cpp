@@ -86,4 +86,15 @@ TEST_F(PangoShaperTest, RemembersWhatIsInUseAndForgetsTheRest) {
     EXPECT_TRUE(oldCount.expired());
 }
 
+TEST_F(PangoShaperTest, ForgetsInMinutesWhatAFewNewTextsPushOut) {
+    const ShapedTextPtr label = Shape("Stage");
+    const std::weak_ptr<const ShapedText> oldCount = Shape("0");
+    for (int count = 1; count <= 4; ++count) {
+        Shape(std::to_string(count));
+        RunFor(50);
+        ASSERT_EQ(Shape("Stage"), label);
+    }
+    EXPECT_TRUE(oldCount.expired());
+}
+
 }  // namespace
