@@ -31,9 +31,11 @@ RoundedBox Collider::Shape() const {
 }
 
 void Collider::OnShow() {
-    Physics::_colliders.Add(*this);
+    _layer = Owner().GetLayer();
+    _order = Physics::_shown++;
+    Physics::_colliders.at(static_cast<size_t>(_layer)).Add(*this);
 }
 
 void Collider::OnHide() {
-    Physics::_colliders.Remove(*this);
+    Physics::_colliders.at(static_cast<size_t>(_layer)).Remove(*this);
 }

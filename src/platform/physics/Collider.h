@@ -2,9 +2,10 @@
 
 #include "platform/math/RoundedBox.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Layer.h"
 
-// The solid shape of an object, which rays, overlaps and triggers find on the object's layer. It follows the
-// object's position and scale, but stays upright however the object turns.
+// The solid shape of an object, which rays, overlaps and triggers find on the layer that the object had when
+// it was shown. It follows the object's position and scale, but stays upright however the object turns.
 //
 //     <Collider radius="0.5"/>                             a sphere
 //     <Collider radius="0.5" height="2" center="0 1 0"/>   a standing capsule
@@ -25,8 +26,13 @@ protected:
     void OnHide() override;
 
 private:
+    friend class Physics;
+
     Vec3 _center;
     Vec3 _size;
     float _radius = 0;
     float _height = 0;
+    // Where Physics keeps it while it shows.
+    Layer _layer = Layer::DEFAULT;
+    uint64_t _order = 0;
 };

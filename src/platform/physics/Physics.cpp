@@ -1,5 +1,7 @@
 #include "platform/physics/Physics.h"
 
+#include <memory>
+
 #include "platform/math/GroundGrid.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Trigger.h"
@@ -12,8 +14,7 @@ constexpr float RAY_LENGTH = 1000;
 // A collider as it stood when the frame's contacts began.
 struct Solid {
     RoundedBox shape;
-    LayerMask layer;
-    size_t order;
+    uint64_t order;
     Collider* collider;
     uint32_t handOut;
 };
@@ -42,19 +43,17 @@ struct Bounds {
     }
 };
 
-// The frame's solids. Those of a figure's size go in the grid; the few that would widen every search of it,
-// such as the ground, are simply all looked at.
+// The frame's solids of one layer. Those of a figure's size go in the grid; the few that would widen every
+// search of it, such as the ground, are simply all looked at.
 class SolidIndex {
 public:
     void Clear() {
         _small.Clear();
         _large.clear();
-        _count = 0;
     }
 
-    void Add(Collider& collider) {
-        const Object& owner = collider.Owner();
-        const Solid solid{collider.Shape(), MaskOf(owner.GetLayer()), _count++, &collider, owner.HandOut()};
+    void Add(Collider& collider, uint64_t order) {
+        const Solid solid{collider.Shape(), order, &collider, collider.Owner().HandOut()};
         const Vec3 extent = solid.shape.Extent();
         if (std::max(extent.x, extent.z) > SMALL_EXTENT) {
             _large.push_back(solid);
@@ -74,61 +73,68 @@ private:
 
     GroundGrid<Solid> _small;
     std::vector<Solid> _large;
-    size_t _count = 0;
 };
-
-bool IsOn(const Collider& collider, LayerMask mask) {
-    return (MaskOf(collider.Owner().GetLayer()) & mask) != 0;
-}
 
 }  // namespace
 
 std::optional<RayHit> Physics::Raycast(const Ray& ray, LayerMask mask) {
     std::optional<RayHit> nearest;
-    _colliders.ForEach([&](Collider& collider) {
-        if (!IsOn(collider, mask)) return;
+    ForEachOn(mask, [&](Collider& collider) {
         const std::optional<float> time = collider.Shape().FirstTouch(ray.origin, ray.At(RAY_LENGTH));
         if (!time) return;
         const float distance = *time * RAY_LENGTH;
-        if (!nearest || distance < nearest->distance) nearest = {&collider, ray.At(distance), distance};
+        if (nearest &&
+            std::pair(distance, collider._order) >= std::pair(nearest->distance, nearest->collider->_order))
+            return;
+        nearest = {&collider, ray.At(distance), distance};
     });
     return nearest;
 }
 
 std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, LayerMask mask) {
     std::vector<Collider*> found;
-    _colliders.ForEach([&](Collider& collider) {
-        if (IsOn(collider, mask) && collider.Shape().Grown(radius).Contains(center))
-            found.push_back(&collider);
+    ForEachOn(mask, [&](Collider& collider) {
+        if (collider.Shape().Grown(radius).Contains(center)) found.push_back(&collider);
     });
+    std::ranges::sort(found, {}, &Collider::_order);
     return found;
 }
 
 void Physics::Step() {
-    static SolidIndex solids;
+    // By layer, each made when its layer first has a collider.
+    static std::array<std::unique_ptr<SolidIndex>, LAYERS> solids;
     static std::vector<Trigger::Contact> contacts;
     bool indexed = false;
 
     _triggers.ForEach([&](Trigger& trigger) {
         if (!trigger._listener) return;
         if (!std::exchange(indexed, true)) {
-            solids.Clear();
-            _colliders.ForEach([](Collider& collider) { solids.Add(collider); });
+            for (size_t layer = 0; layer < solids.size(); ++layer) {
+                if (solids[layer]) solids[layer]->Clear();
+                _colliders[layer].ForEach([&](Collider& collider) {
+                    if (!solids[layer]) solids[layer] = std::make_unique<SolidIndex>();
+                    solids[layer]->Add(collider, collider._order);
+                });
+            }
         }
 
         const Vec3 end = trigger.Owner().Position();
         const float radius = trigger.WorldRadius();
         contacts.clear();
         const Bounds way = Bounds::Of(trigger._from, end, radius);
-        solids.ForEachNear(trigger._from, end, radius, [&](const Solid& solid) {
-            if ((solid.layer & trigger._mask) == 0 || !way.Meets(solid.shape)) return;
+        const auto meet = [&](const Solid& solid) {
+            if (!way.Meets(solid.shape)) return;
             if (trigger.IsTouching(*solid.collider, solid.handOut)) return;
             const std::optional<float> time = solid.shape.Grown(radius).FirstTouch(trigger._from, end);
             // An earlier listener may have sent the object through its pool to somewhere else.
             if (time && solid.collider->Owner().HandOut() == solid.handOut) {
                 contacts.push_back({*time, solid.order, solid.collider});
             }
-        });
+        };
+        for (size_t layer = 0; layer < solids.size(); ++layer) {
+            if (solids[layer] && (trigger._mask & (LayerMask{1} << layer)) != 0)
+                solids[layer]->ForEachNear(trigger._from, end, radius, meet);
+        }
         std::ranges::sort(contacts, {},
                           [](const auto& contact) { return std::pair(contact.time, contact.order); });
         trigger.Report(contacts, end);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct RayHit {
 class Physics {
 public:
     static constexpr float GRAVITY = -9.81f;
+    static constexpr int LAYERS = 32;
 
     // The first collider of those layers on the ray. `Camera` makes the ray of a screen point.
     static std::optional<RayHit> Raycast(const Ray& ray, LayerMask mask = ALL_LAYERS);
@@ -34,6 +36,16 @@ private:
     friend class Collider;
     friend class Trigger;
 
-    static inline ActiveList<Collider> _colliders;
+    // Each layer's colliders, in the order in which they were shown, so that a search looks at its own.
+    template <class Visit>
+    static void ForEachOn(LayerMask mask, Visit&& visit) {
+        for (int layer = 0; layer < LAYERS; ++layer) {
+            if ((mask & (LayerMask{1} << layer)) != 0) _colliders[static_cast<size_t>(layer)].ForEach(visit);
+        }
+    }
+
+    static inline std::array<ActiveList<Collider>, LAYERS> _colliders;
+    // Counts the colliders shown, which orders them across layers.
+    static inline uint64_t _shown = 0;
     static inline ActiveList<Trigger> _triggers;
 };

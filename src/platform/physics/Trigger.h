@@ -35,7 +35,7 @@ private:
 
     struct Contact {
         float time;
-        size_t order;
+        uint64_t order;
         Handle<Collider> collider;
     };
 
