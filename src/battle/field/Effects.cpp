@@ -1,9 +1,71 @@
 #include "battle/field/Effects.h"
 
+#include <algorithm>
+#include <deque>
 #include <string>
+#include <vector>
 
 #include "core/resources/ResourceManager.h"
 #include "core/sound/SoundManager.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/Time.h"
+
+namespace {
+
+// Returns what shows for a while to its pool. Hits come by the thousand, so rather than each in a sequence of
+// its own they wait in a queue for each length of time, which keeps them in the order that they are due.
+class Fading : public Component {
+public:
+    static void Add(Object* shown, float seconds) {
+        if (!shown) return;
+        static Fading& fading = FindOrCreateManager<Fading>("Fading");
+        fading.QueueOf(seconds).push_back({Time::Now() + seconds, fading._count++, Time::Frame(), shown});
+    }
+
+private:
+    struct Entry {
+        double dueTime;
+        uint64_t order;
+        // Nothing shows for less than a frame.
+        uint64_t frame;
+        Handle<Object> shown;
+
+        bool IsDue() const { return dueTime <= Time::Now() && frame != Time::Frame(); }
+        std::pair<double, uint64_t> Key() const { return {dueTime, order}; }
+    };
+    struct Queue {
+        float seconds;
+        std::deque<Entry> entries;
+    };
+
+    std::deque<Entry>& QueueOf(float seconds) {
+        const auto found = std::ranges::find(_queues, seconds, &Queue::seconds);
+        return (found != _queues.end() ? *found : _queues.emplace_back(Queue{seconds, {}})).entries;
+    }
+
+    // The first that is due of all the queues' fronts, if any.
+    std::deque<Entry>* Next() {
+        std::deque<Entry>* next = nullptr;
+        for (Queue& queue : _queues) {
+            if (queue.entries.empty() || !queue.entries.front().IsDue()) continue;
+            if (!next || queue.entries.front().Key() < next->front().Key()) next = &queue.entries;
+        }
+        return next;
+    }
+
+    void Update() override {
+        while (std::deque<Entry>* next = Next()) {
+            const Handle<Object> shown = std::move(next->front().shown);
+            next->pop_front();
+            ResourceManager::Release(shown.Get());
+        }
+    }
+
+    std::vector<Queue> _queues;
+    uint64_t _count = 0;
+};
+
+}  // namespace
 
 Object* Effects::Take(std::string_view name, Vec3 position) {
     if (name.empty()) return nullptr;
@@ -11,11 +73,11 @@ Object* Effects::Take(std::string_view name, Vec3 position) {
 }
 
 void Effects::Show(std::string_view name, Vec3 position, float seconds) {
-    ResourceManager::ReleaseAtTime(Take(name, position), seconds);
+    Fading::Add(Take(name, position), seconds);
 }
 
 void Effects::ShowObject(std::string_view path, Vec3 position, float seconds) {
-    ResourceManager::ReleaseAtTime(ResourceManager::Load(path, nullptr, position), seconds);
+    Fading::Add(ResourceManager::Load(path, nullptr, position), seconds);
 }
 
 void Effects::Play(std::string_view name, Vec3 position, float volume) {
