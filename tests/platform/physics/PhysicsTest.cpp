@@ -128,4 +128,17 @@ TEST_F(PhysicsTest, RaysAndSpheresFindOnlyTheirLayers) {
               std::vector{front.Get<Collider>()});
 }
 
+TEST_F(PhysicsTest, AcrossLayersTheFirstShownComesFirst) {
+    const Object& special = Figure("special", {5, 0, 0}, "special");
+    const Object& hero = Figure("hero", {5, 0, 0}, "hero");
+    const LayerMask both = MaskOf(Layer::HERO, Layer::SPECIAL);
+
+    EXPECT_EQ(Physics::OverlapSphere({5, 1, 0}, 0.1f, both),
+              (std::vector{special.Get<Collider>(), hero.Get<Collider>()}));
+    EXPECT_EQ(Physics::Raycast({{5, 1, -10}, Vec3::FORWARD}, both)->collider, special.Get<Collider>());
+    Trigger& probe = Probe({5, 1, -10});
+    probe.SetMask(both);
+    EXPECT_EQ(MoveAndStep(probe, {5, 1, 10}), (Names{"special", "hero"}));
+}
+
 }  // namespace
