@@ -1,5 +1,8 @@
 #include "platform/graphics/ShapeMesh.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "platform/base/Generations.h"
 #include "platform/graphics/MeshBuilder.h"
 
@@ -229,12 +232,36 @@ struct MeshKeyHash {
     }
 };
 
+// Every mesh that some shape holds, so that a shape of the same form shares it even when the recent ones have
+// forgotten it. What nobody holds any more is swept out once the list has doubled.
+class HeldMeshes {
+public:
+    std::weak_ptr<const ShapeMesh>& Of(const MeshKey& key) {
+        if (_held.size() >= 2 * _sizeAfterSweep) {
+            std::erase_if(_held, [](const auto& entry) { return entry.second.expired(); });
+            _sizeAfterSweep = std::max(_held.size(), FEWEST);
+        }
+        return _held[key];
+    }
+
+private:
+    static constexpr size_t FEWEST = 512;
+
+    std::unordered_map<MeshKey, std::weak_ptr<const ShapeMesh>, MeshKeyHash> _held;
+    size_t _sizeAfterSweep = FEWEST;
+};
+
 }  // namespace
 
 std::shared_ptr<const ShapeMesh> ShapeMesh::Of(const ShapeForm& form, int detail) {
     // Enough for every size on the field and on the screens over it.
-    static Generations<MeshKey, std::shared_ptr<const ShapeMesh>, MeshKeyHash, 512> meshes;
-    auto& mesh = meshes.AnswerTo({form, detail});
-    if (!mesh) mesh = std::make_shared<const ShapeMesh>(Sculptor(form, detail).Build());
+    static Generations<MeshKey, std::shared_ptr<const ShapeMesh>, MeshKeyHash, 512> recent;
+    static HeldMeshes held;
+    const MeshKey key{form, detail};
+    auto& mesh = recent.AnswerTo(key);
+    if (mesh) return mesh;
+    std::weak_ptr<const ShapeMesh>& shared = held.Of(key);
+    mesh = shared.lock();
+    if (!mesh) shared = mesh = std::make_shared<const ShapeMesh>(Sculptor(form, detail).Build());
     return mesh;
 }
