@@ -1,7 +1,6 @@
 #include "desktop/gl/scene/GeometryPainter.h"
 
-#include <malloc.h>
-
+#include "desktop/system/BigBlocks.h"
 #include "platform/graphics/Stamp.h"
 
 namespace desktop::gl {
@@ -42,14 +41,6 @@ constexpr float DEPTH_RANGE = SceneGeometry::FAR - SceneGeometry::NEAR;
 constexpr float DEPTH_SCALE = (SceneGeometry::FAR + SceneGeometry::NEAR) / DEPTH_RANGE;
 constexpr float DEPTH_OFFSET = -2 * SceneGeometry::FAR * SceneGeometry::NEAR / DEPTH_RANGE;
 
-// A software renderer takes and frees several megabytes each frame. Given back to the system every time, they
-// cost more in page faults than all the drawing.
-void KeepFreedMemory() {
-    constexpr int KEPT_BYTES = 32 << 20;
-    mallopt(M_TRIM_THRESHOLD, KEPT_BYTES);
-    mallopt(M_MMAP_THRESHOLD, KEPT_BYTES / 4);
-}
-
 }  // namespace
 
 GeometryPainter::Pipeline::Pipeline(std::string_view fragmentSource, bool hasUv)
@@ -84,7 +75,7 @@ GeometryPainter::GeometryPainter()
       _lines(LINE_SHADER, true),
       _stamps(STAMP_SHADER, true),
       _atlas(StampAtlas::SIZE, StampAtlas::SIZE, GL_R8, StampAtlas::Pixels().data()) {
-    if (IsSoftwareRenderer()) KeepFreedMemory();
+    if (IsSoftwareRenderer()) KeepBigBlocks();
 }
 
 void GeometryPainter::Paint(const SceneGeometry& geometry, const Target& target, RowOrder rows) {
