@@ -174,9 +174,9 @@ void SceneBuilder::Visit(const Object& object, Layer layer, LayerMask mask) {
 
     const size_t first = _posed.size();
     if (mask & MaskOf(layer)) {
-        for (const auto& component : object.Components()) {
-            auto* visual = dynamic_cast<Visual*>(component.get());
-            if (!visual || !visual->IsShown()) continue;
+        for (Component* component : object.Visuals()) {
+            auto* visual = static_cast<Visual*>(component);
+            if (!visual->IsShown()) continue;
             visual->Pose();
             _posed.push_back(visual);
         }
@@ -187,7 +187,14 @@ void SceneBuilder::Visit(const Object& object, Layer layer, LayerMask mask) {
         showsChildren &= _posed[i]->ShowsChildren(*this);
     }
     if (showsChildren) {
-        for (const Object* child : object.Children()) Visit(*child, layer, mask);
+        // The walk mostly waits for the memory: each child is asked for a few ahead of its turn.
+        constexpr size_t AHEAD = 4;
+        const std::span<Object* const> children = object.Children();
+        for (size_t i = 0; i < std::min(AHEAD, children.size()); ++i) __builtin_prefetch(children[i]);
+        for (size_t i = 0; i < children.size(); ++i) {
+            if (i + AHEAD < children.size()) __builtin_prefetch(children[i + AHEAD]);
+            Visit(*children[i], layer, mask);
+        }
     }
     for (; _posed.size() > first; _posed.pop_back()) _posed.back()->Rest();
 }

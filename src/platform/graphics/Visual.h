@@ -10,6 +10,9 @@ class SceneBuilder;
 // Motion that is only for the eye is applied in `Pose` and taken back in `Rest`. The rules of the game never
 // see it, which is why they come out the same whether or not anything is drawn.
 class Visual : public Component {
+protected:
+    Visual() : Component(Kind::VISUAL) {}
+
 private:
     friend class SceneBuilder;
 

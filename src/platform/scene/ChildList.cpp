@@ -4,11 +4,6 @@
 
 #include "platform/scene/Object.h"
 
-std::span<Object* const> ChildList::View() const {
-    if (_gaps > 0) Close();
-    return _objects;
-}
-
 void ChildList::Add(Object& object) {
     object._siblingIndex = _objects.size();
     _objects.push_back(&object);

@@ -11,7 +11,10 @@ class Object;
 // the list is next read, or when there are as many gaps as objects.
 class ChildList {
 public:
-    std::span<Object* const> View() const;
+    std::span<Object* const> View() const {
+        if (_gaps > 0) Close();
+        return _objects;
+    }
     // At the end.
     void Add(Object& object);
     // Does nothing for an object that is not in the list.

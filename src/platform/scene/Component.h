@@ -35,6 +35,10 @@ public:
     virtual void Bind(Binder&) {}
 
 protected:
+    // For the components that cameras see, which their object lists apart.
+    enum class Kind { PLAIN, VISUAL };
+    explicit Component(Kind kind) : _isVisual(kind == Kind::VISUAL) {}
+
     // Once, when the whole template is built and bound but still hidden; parents before children.
     virtual void OnCreate() {}
     // At the very moment the object shows or hides, also through an ancestor; parents before children.
@@ -58,6 +62,7 @@ private:
     void FollowOwner();
 
     Object* _owner = nullptr;
+    bool _isVisual = false;
     bool _enabled = true;
     bool _created = false;
     bool _shown = false;

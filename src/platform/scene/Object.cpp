@@ -185,6 +185,7 @@ void Object::UpdateWorld() const {
 Component& Object::Add(std::unique_ptr<Component> component) {
     Component& added = *_components.emplace_back(std::move(component));
     added._owner = this;
+    if (added._isVisual) _visuals.push_back(&added);
     if (_built) {
         added._created = true;
         added.OnCreate();

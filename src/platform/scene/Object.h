@@ -16,7 +16,7 @@
 // The world owns every object. One lives until its scene is left, unless it is kept across scenes, as
 // managers and pooled objects are; so a plain pointer to those, or to a part of one's own template, is safe.
 // For anything else there is `Handle`.
-class Object {
+class alignas(64) Object {
 public:
     static Object& Create(std::string name, Object* parent = nullptr);
     // For building a tree: its components hear nothing until `FinishBuilding` is called on its root.
@@ -99,6 +99,8 @@ public:
     }
     Component& Add(std::unique_ptr<Component> component);
     std::span<const std::unique_ptr<Component>> Components() const { return _components; }
+    // Those that cameras see, each a `Visual`, in the same order.
+    std::span<Component* const> Visuals() const { return _visuals; }
 
     template <class T>
     T* Get() const {
@@ -172,23 +174,26 @@ private:
     void MarkWorldStale();
     void UpdateWorld() const;
 
-    Object* _parent = nullptr;
+    // What a camera reads of every object that it passes comes first, on one line of the cache.
+    Layer _layer = Layer::DEFAULT;
+    bool _active = false;
+    mutable bool _worldIsStale = true;
     ChildList _children;
+    std::vector<Component*> _visuals;
+    mutable Affine _world;
+
+    Object* _parent = nullptr;
     size_t _siblingIndex = 0;
     std::vector<std::unique_ptr<Component>> _components;
 
     Vec3 _localPosition;
     Quat _localRotation;
     Vec3 _localScale = Vec3::ONE;
-    mutable Affine _world;
-    mutable bool _worldIsStale = true;
 
     bool _activeSelf = true;
-    bool _active = false;
     bool _built = false;
     bool _kept = false;
     bool _destroyed = false;
-    Layer _layer = Layer::DEFAULT;
     uint32_t _handOut = 0;
     uint32_t _treeVersion = 0;
 

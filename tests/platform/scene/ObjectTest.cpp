@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "platform/Engine.h"
+#include "platform/graphics/Shape.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Input.h"
 #include "platform/scene/Object.h"
@@ -136,6 +139,19 @@ TEST_F(ObjectTest, ChildrenKeepTheirOrderThroughMovesAndReordering) {
     EXPECT_EQ(Names(pool.Children()), "abf");
     EXPECT_EQ(Names(field.Children()), "de");
     EXPECT_EQ(Object::Roots().back(), made[2]);
+}
+
+// Cameras walk only these, so a visual missing from the list would never be drawn.
+TEST_F(ObjectTest, AnObjectListsItsVisualsApartWhetherBuiltOrAddedLater) {
+    Object& object = Object::CreateUnfinished("object");
+    const Component& box = object.Add<Shape>();
+    object.Add<Tracer>();
+    object.FinishBuilding();
+    const Component& ball = object.Add<Shape>();
+    object.SetActive(false);
+    EXPECT_THAT(object.Visuals(), testing::ElementsAre(&box, &ball));
+    EXPECT_EQ(object.Components().size(), 3);
+    Trace();
 }
 
 Sequence Count(int& steps, Object* hideAtSecond) {
