@@ -79,13 +79,15 @@ void Shape::Bind(Binder& bind) {
 }
 
 void Shape::Draw(SceneBuilder& scene) {
+    if (_reach < 0) {
+        const float width = std::max(_form.taper, 1.0f);
+        // An outline's points may lie up to a whole size from its origin.
+        _reach = (_form.size * Vec3{width, 1, width}).Length() * (_form.points.empty() ? 0.5f : 1.5f);
+    }
     const Affine& world = Owner().World();
     const float scale =
         std::sqrt(std::max({world.right.SqrLength(), world.up.SqrLength(), world.forward.SqrLength()}));
-    const float width = std::max(_form.taper, 1.0f);
-    // An outline's points may lie up to a whole size from its origin.
-    const float reach = _form.points.empty() ? 0.5f : 1.5f;
-    const float radius = (_form.size * Vec3{width, 1, width}).Length() * reach * scale;
+    const float radius = _reach * scale;
     const float pixelsPerUnit = scene.PixelsPerUnit(world.origin, radius);
     if (pixelsPerUnit > 0) scene.AddShape({this, world, pixelsPerUnit, scale, radius});
 }

@@ -23,7 +23,7 @@ struct Paint {
 };
 
 // One solid part of a model. Its tag names its kind: <Box>, <Sphere>, <Cylinder>… docs/models.md lists them.
-class Shape : public Visual {
+class alignas(64) Shape : public Visual {
 public:
     explicit Shape(ShapeKind kind = ShapeKind::BOX);
 
@@ -41,8 +41,11 @@ public:
 private:
     void Draw(SceneBuilder& scene) override;
 
-    ShapeForm _form;
-    Paint _paint;
-    std::shared_ptr<const ShapeMesh> _mesh;
+    // What a picture reads of every shape comes first, beside what it reads of every component. The radius of
+    // the ball around the shape, before its object's scale, is found when it is first drawn.
+    float _reach = -1;
     int _meshDetail = 0;
+    std::shared_ptr<const ShapeMesh> _mesh;
+    Paint _paint;
+    ShapeForm _form;
 };

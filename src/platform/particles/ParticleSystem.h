@@ -36,8 +36,6 @@ protected:
     // Sizes and speeds follow the object's scale.
     float WorldScale() const { return Owner().World().right.Length(); }
 
-    ParticleRecipe _recipe;
-
 private:
     struct Particle {
         double birth;
@@ -58,14 +56,18 @@ private:
     void Emit(double birth, Vec3 position);
     void DrawParticle(SceneBuilder& scene, const Particle& particle) const;
 
-    bool _playOnShow = true;
-    double _startTime = 0;
-    double _stopTime = 0;
+    // What a picture reads of every system, also of those with nothing to show, comes first.
     bool _burstIsDue = false;
+    double _stopTime = 0;
     // Up to when particles have been made, and where the emitter was then.
     double _madeUntil = 0;
+    std::vector<Particle> _particles;
     Vec3 _lastPosition;
     bool _wasSeen = false;
+    bool _playOnShow = true;
+    double _startTime = 0;
     RandomStream _random;
-    std::vector<Particle> _particles;
+
+protected:
+    ParticleRecipe _recipe;
 };
