@@ -90,9 +90,10 @@ void Painter::Paint(std::span<const DrawCommand2D> commands, const Target& targe
     glDisable(GL_CULL_FACE);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     size_t offset = 0;
+    const Material* previous = nullptr;
     for (const Batches::Batch& batch : _batches.All()) {
-        Use(batch.material);
-        glUniform2f(_programs.at(batch.material.brush).Uniform("screenSize"), screen.width, screen.height);
+        Use(batch.material, previous, screen.Size());
+        previous = &batch.material;
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
         offset += std::span(batch.indices).size_bytes();
@@ -110,18 +111,24 @@ void Painter::Upload() {
     _indexBuffer.Upload(_indices);
 }
 
-void Painter::Use(const Material& material) {
-    auto program = _programs.find(material.brush);
-    if (program == _programs.end()) {
-        const std::string source = std::string(FRAGMENT_INPUTS)
-                                       .append("void main() {")
-                                       .append(FragmentBody(material.brush))
-                                       .append("}");
-        program = _programs.try_emplace(material.brush, VERTEX_SHADER, source).first;
+// A software renderer checks its whole state again after each change, so only what differs is changed.
+void Painter::Use(const Material& material, const Material* previous, Vec2 screenSize) {
+    if (!previous || material.brush != previous->brush) {
+        auto program = _programs.find(material.brush);
+        if (program == _programs.end()) {
+            const std::string source = std::string(FRAGMENT_INPUTS)
+                                           .append("void main() {")
+                                           .append(FragmentBody(material.brush))
+                                           .append("}");
+            program = _programs.try_emplace(material.brush, VERTEX_SHADER, source).first;
+        }
+        program->second.Use();
+        glUniform2f(program->second.Uniform("screenSize"), screenSize.x, screenSize.y);
     }
-    program->second.Use();
-    if (material.texture != 0) glBindTexture(GL_TEXTURE_2D, material.texture);
-    (material.brush == Brush::OPAQUE ? glDisable : glEnable)(GL_BLEND);
+    if (material.texture != 0 && (!previous || material.texture != previous->texture))
+        glBindTexture(GL_TEXTURE_2D, material.texture);
+    const bool blends = material.brush != Brush::OPAQUE;
+    if (!previous || blends != (previous->brush != Brush::OPAQUE)) (blends ? glEnable : glDisable)(GL_BLEND);
 }
 
 }  // namespace desktop::gl

@@ -20,7 +20,7 @@ public:
 
 private:
     void Upload();
-    void Use(const Material& material);
+    void Use(const Material& material, const Material* previous, Vec2 screenSize);
 
     TextureCache& _textures;
     GlyphAtlas _glyphs;
