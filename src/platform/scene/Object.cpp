@@ -185,11 +185,20 @@ void Object::UpdateWorld() const {
 Component& Object::Add(std::unique_ptr<Component> component) {
     Component& added = *_components.emplace_back(std::move(component));
     added._owner = this;
-    if (added._isVisual) _visuals.push_back(&added);
+    if (added._isVisual) AddVisual(added);
     if (_built) {
         added._created = true;
         added.OnCreate();
         added.FollowOwner();
     }
     return added;
+}
+
+void Object::AddVisual(Component& visual) {
+    if (_moreVisuals.empty() && _fewVisualCount < _fewVisuals.size()) {
+        _fewVisuals[_fewVisualCount++] = &visual;
+        return;
+    }
+    if (_moreVisuals.empty()) _moreVisuals.assign(_fewVisuals.begin(), _fewVisuals.end());
+    _moreVisuals.push_back(&visual);
 }

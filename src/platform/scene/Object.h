@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <span>
 #include <string>
@@ -100,7 +101,10 @@ public:
     Component& Add(std::unique_ptr<Component> component);
     std::span<const std::unique_ptr<Component>> Components() const { return _components; }
     // Those that cameras see, each a `Visual`, in the same order.
-    std::span<Component* const> Visuals() const { return _visuals; }
+    std::span<Component* const> Visuals() const {
+        return _moreVisuals.empty() ? std::span(_fewVisuals.data(), _fewVisualCount)
+                                    : std::span<Component* const>(_moreVisuals);
+    }
 
     template <class T>
     T* Get() const {
@@ -173,14 +177,18 @@ private:
     void MarkDestroyed(std::vector<Object*>& orphans);
     void MarkWorldStale();
     void UpdateWorld() const;
+    void AddVisual(Component& visual);
 
     // What a camera reads of every object that it passes comes first, on one line of the cache.
     Layer _layer = Layer::DEFAULT;
     bool _active = false;
     mutable bool _worldIsStale = true;
+    // Most objects have a visual or two; the rest list theirs, all of them, apart.
+    uint8_t _fewVisualCount = 0;
+    std::array<Component*, 2> _fewVisuals{};
     ChildList _children;
-    std::vector<Component*> _visuals;
     mutable Affine _world;
+    std::vector<Component*> _moreVisuals;
 
     Object* _parent = nullptr;
     size_t _siblingIndex = 0;

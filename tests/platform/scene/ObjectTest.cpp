@@ -148,9 +148,11 @@ TEST_F(ObjectTest, AnObjectListsItsVisualsApartWhetherBuiltOrAddedLater) {
     object.Add<Tracer>();
     object.FinishBuilding();
     const Component& ball = object.Add<Shape>();
-    object.SetActive(false);
     EXPECT_THAT(object.Visuals(), testing::ElementsAre(&box, &ball));
-    EXPECT_EQ(object.Components().size(), 3);
+    const Component& cone = object.Add<Shape>();
+    object.SetActive(false);
+    EXPECT_THAT(object.Visuals(), testing::ElementsAre(&box, &ball, &cone));
+    EXPECT_EQ(object.Components().size(), 4);
     Trace();
 }
 
