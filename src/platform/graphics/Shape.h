@@ -23,7 +23,7 @@ struct Paint {
 };
 
 // One solid part of a model. Its tag names its kind: <Box>, <Sphere>, <Cylinder>… docs/models.md lists them.
-class alignas(64) Shape : public Visual {
+class Shape : public Visual {
 public:
     explicit Shape(ShapeKind kind = ShapeKind::BOX);
 

@@ -17,7 +17,7 @@
 // The world owns every object. One lives until its scene is left, unless it is kept across scenes, as
 // managers and pooled objects are; so a plain pointer to those, or to a part of one's own template, is safe.
 // For anything else there is `Handle`.
-class alignas(64) Object {
+class Object {
 public:
     static Object& Create(std::string name, Object* parent = nullptr);
     // For building a tree: its components hear nothing until `FinishBuilding` is called on its root.
@@ -179,7 +179,7 @@ private:
     void UpdateWorld() const;
     void AddVisual(Component& visual);
 
-    // What a camera reads of every object that it passes comes first, on one line of the cache.
+    // What a camera reads of every object that it passes comes first, together.
     Layer _layer = Layer::DEFAULT;
     bool _active = false;
     mutable bool _worldIsStale = true;
