@@ -43,21 +43,6 @@ void FindEdges(ShapeMesh& mesh) {
     });
 }
 
-void FindBounds(ShapeMesh& mesh) {
-    for (const ShapeMesh::Vertex& vertex : mesh.vertices) {
-        for (const auto axis : {&Vec3::x, &Vec3::y, &Vec3::z})
-            mesh.half.*axis = std::max(mesh.half.*axis, std::abs(vertex.position.*axis));
-    }
-    if (mesh.half.x * mesh.half.y * mesh.half.z == 0) return;
-
-    const Vec3 toUnit{1 / mesh.half.x, 1 / mesh.half.y, 1 / mesh.half.z};
-    for (const ShapeMesh::Vertex& vertex : mesh.vertices)
-        mesh.outerEgg = std::max(mesh.outerEgg, (vertex.position * toUnit).Length());
-    mesh.innerEgg = 1;
-    for (const ShapeMesh::Face& face : mesh.faces)
-        mesh.innerEgg = std::clamp(face.distance / (face.normal * mesh.half).Length(), 0.0f, mesh.innerEgg);
-}
-
 }  // namespace
 
 // Cuts off one corner after another, each a corner that points outward and holds no other.
@@ -121,7 +106,6 @@ ShapeMesh MeshBuilder::Finish() const {
     }
     mesh.isFlat = _form.size.y == 0;
     FindEdges(mesh);
-    FindBounds(mesh);
     // Meshes are kept for good.
     mesh.vertices.shrink_to_fit();
     mesh.faces.shrink_to_fit();

@@ -96,15 +96,23 @@ struct SceneBuilder::Run {
         }
         outlines.vertices.clear();
         outlines.indices.clear();
+        seen.clear();
+        opaque.clear();
+        facing.clear();
+        projected.clear();
     }
 
     // What the run adds to the layers of the same names.
     Triangles<SolidVertex> solids, ghosts, glass;
     Triangles<StampVertex> outlines;
 
+    std::vector<Sighting> seen;
+    std::vector<size_t> opaque;  // The places in `seen` of the shapes that hide what lies behind them.
+    // For each face of each shape, whether it faces the eye, and after a shape's faces one that never does.
+    std::vector<uint8_t> facing;
+    std::vector<Vec3> projected;  // For each vertex of each shape, where it lies for `_occlusion`.
+
     // Of the shape that is being added, kept so that thousands of shapes share their memory.
-    std::vector<uint8_t> facing;  // For each face, whether it faces the eye.
-    std::vector<Vec3> projected;  // For each vertex, where it lies for `_occlusion`.
     std::vector<const ShapeMesh::Face*> shownFaces;
     std::vector<const ShapeMesh::Edge*> shownEdges;
     std::vector<const ShapeMesh::Vertex*> shownVertices;
@@ -143,20 +151,26 @@ void SceneBuilder::AddTrees(std::span<const Object* const> roots, LayerMask mask
     for (const Object* root : roots) Visit(*root, Layer::DEFAULT, mask);
     const float coarseness = std::max(static_cast<float>(_shapes.size()) / CROWD, 1.0f);
     const std::vector<SeenShape> shapes = ChooseMeshes(coarseness);
-    if (shapes.size() > HUDDLE) FindHidden(shapes);
+    if (shapes.size() > HUDDLE) _occlusion.emplace(_viewpoint.size, _viewpoint.focalLength);
 
     // Only the thread that draws builds scenes, so the runs keep their memory from one picture to the next.
     static std::vector<Run> runs;
     const size_t runCount = (shapes.size() + RUN_LENGTH - 1) / RUN_LENGTH;
     if (runs.size() < runCount) runs.resize(runCount);
-    Workers::Shared().Run(runCount, [&](size_t index) {
-        Run& run = runs[index];
-        run.Clear();
-        const size_t first = index * RUN_LENGTH;
-        for (size_t i = first; i < std::min(first + RUN_LENGTH, shapes.size()); ++i) {
-            const SeenShape& shape = shapes[i];
-            if (!_occlusion || !_occlusion->Hides(*shape.mesh, shape.seen)) Triangulate(shape, run);
-        }
+    const auto eachRun = [&](const auto& step) {
+        Workers::Shared().Run(runCount, [&](size_t index) {
+            const size_t first = index * RUN_LENGTH;
+            for (size_t i = first; i < std::min(first + RUN_LENGTH, shapes.size()); ++i)
+                step(shapes[i], runs[index], i - first);
+        });
+    };
+    eachRun([&](const SeenShape& shape, Run& run, size_t place) {
+        if (place == 0) run.Clear();
+        FindFacing(shape, run);
+    });
+    if (_occlusion) DrawOpaque(shapes, runs);
+    eachRun([&](const SeenShape& shape, Run& run, size_t place) {
+        if (!IsHidden(shape, run.seen[place])) Triangulate(shape, run, run.seen[place]);
     });
     for (size_t index = 0; index < runCount; ++index) {
         const Run& run = runs[index];
@@ -237,18 +251,65 @@ std::vector<SceneBuilder::SeenShape> SceneBuilder::ChooseMeshes(float coarseness
     return shapes;
 }
 
-// What hides a shape, or a triangle of it, is found when it is triangulated.
-void SceneBuilder::FindHidden(const std::vector<SeenShape>& shapes) {
-    Occlusion& occlusion = _occlusion.emplace(_viewpoint.size, _viewpoint.focalLength);
-    for (const SeenShape& shape : shapes) {
-        if (IsOpaque(*shape.paint)) occlusion.AddOpaque(*shape.mesh, shape.seen);
-    }
+// Which faces of a shape face the eye and, when hidden triangles are looked for, where its corners land among
+// the samples.
+void SceneBuilder::FindFacing(const SeenShape& shape, Run& run) const {
+    const ShapeMesh& mesh = *shape.mesh;
+    const Vec3 eye = shape.seen.Inverse().origin;
+    Sighting& seen = run.seen.emplace_back(Sighting{run.facing.size(), run.projected.size()});
+    run.facing.resize(seen.firstFace + mesh.faces.size() + 1);
+    std::ranges::transform(
+        mesh.faces, run.facing.begin() + static_cast<ptrdiff_t>(seen.firstFace),
+        [&](const ShapeMesh::Face& face) -> uint8_t { return Dot(face.normal, eye) > face.distance; });
+    run.facing.back() = false;
+    if (!_occlusion || mesh.isFlat) return;
+
+    if (IsOpaque(*shape.paint)) run.opaque.push_back(run.seen.size() - 1);
+    run.projected.resize(seen.firstVertex + mesh.vertices.size());
+    std::ranges::transform(mesh.vertices, run.projected.begin() + static_cast<ptrdiff_t>(seen.firstVertex),
+                           [&](const ShapeMesh::Vertex& vertex) {
+                               const Vec3 projected = _occlusion->Project(shape.seen.Point(vertex.position));
+                               seen.extent.Add(projected);
+                               return projected;
+                           });
 }
 
-void SceneBuilder::Triangulate(const SeenShape& shape, Run& run) const {
+// Each band of rows of the samples is drawn by one thread, from the opaque shapes that reach into it.
+void SceneBuilder::DrawOpaque(const std::vector<SeenShape>& shapes, std::span<const Run> runs) {
+    Occlusion& occlusion = *_occlusion;
+    Workers::Shared().Run(static_cast<size_t>(occlusion.Bands()), [&](size_t index) {
+        const int band = static_cast<int>(index);
+        for (size_t first = 0; first < shapes.size(); first += RUN_LENGTH) {
+            const Run& run = runs[first / RUN_LENGTH];
+            for (const size_t place : run.opaque) {
+                const Sighting& seen = run.seen[place];
+                if (!occlusion.Meets(seen.extent, band)) continue;
+                const uint8_t* facing = run.facing.data() + seen.firstFace;
+                const Vec3* const projected = run.projected.data() + seen.firstVertex;
+                for (const ShapeMesh::Face& face : shapes[first + place].mesh->faces) {
+                    if (*facing++) {
+                        occlusion.Fill(projected[face.corners[0]], projected[face.corners[1]],
+                                       projected[face.corners[2]], band);
+                    }
+                }
+            }
+        }
+    });
+}
+
+bool SceneBuilder::IsHidden(const SeenShape& shape, const Sighting& seen) const {
+    if (!_occlusion || shape.mesh->isFlat) return false;
+    if (!shape.isOutlined) return _occlusion->Hides(seen.extent);
+    const LineReach line = LineReachOf(OutlineWidth(shape));
+    Occlusion::Extent extent = seen.extent;
+    extent.nearness = extent.nearness / line.lift;
+    return _occlusion->Hides(extent, line.Beside());
+}
+
+void SceneBuilder::Triangulate(const SeenShape& shape, Run& run, const Sighting& seen) const {
     const Paint& paint = *shape.paint;
     Triangles<SolidVertex>& layer = IsOpaque(paint) ? run.solids : IsGlass(paint) ? run.glass : run.ghosts;
-    FindWhatShows(shape, run);
+    FindWhatShows(shape, run, seen);
     Shade(shape, run, layer.vertices);
     for (const ShapeMesh::Face* face : run.shownFaces) {
         for (const uint16_t corner : face->corners) layer.indices.push_back(run.places[corner]);
@@ -256,34 +317,32 @@ void SceneBuilder::Triangulate(const SeenShape& shape, Run& run) const {
     AddOutline(shape, run, layer.vertices);
 }
 
-void SceneBuilder::FindWhatShows(const SeenShape& shape, Run& run) const {
+void SceneBuilder::FindWhatShows(const SeenShape& shape, Run& run, const Sighting& seen) const {
     const ShapeMesh& mesh = *shape.mesh;
-    const Vec3 eye = shape.seen.Inverse().origin;
-    run.facing.resize(mesh.faces.size() + 1);
-    run.facing.back() = false;
-    uint8_t* facing = run.facing.data();
+    const uint8_t* const facing = run.facing.data() + seen.firstFace;
     Choose(mesh.faces, run.shownFaces,
-           [&](const ShapeMesh::Face& face) { return *facing++ = Dot(face.normal, eye) > face.distance; });
+           [isFacing = facing](const ShapeMesh::Face&) mutable { return *isFacing++; });
     run.shownEdges.clear();
     if (shape.isOutlined) {
-        Choose(mesh.edges, run.shownEdges, [&](const ShapeMesh::Edge& edge) {
-            return run.facing[edge.faces[0]] != run.facing[edge.faces[1]];
-        });
+        Choose(mesh.edges, run.shownEdges,
+               [&](const ShapeMesh::Edge& edge) { return facing[edge.faces[0]] != facing[edge.faces[1]]; });
     }
 
     if (_occlusion && !mesh.isFlat) {
-        run.projected.resize(mesh.vertices.size());
-        std::ranges::transform(mesh.vertices, run.projected.begin(), [&](const ShapeMesh::Vertex& vertex) {
-            return _occlusion->Project(shape.seen.Point(vertex.position));
-        });
-        const auto isHidden = [&](uint16_t a, uint16_t b, uint16_t c) {
-            return _occlusion->Hides(run.projected[a], run.projected[b], run.projected[c]);
-        };
+        const Vec3* const projected = run.projected.data() + seen.firstVertex;
         std::erase_if(run.shownFaces, [&](auto* face) {
-            return isHidden(face->corners[0], face->corners[1], face->corners[2]);
+            return _occlusion->Hides(projected[face->corners[0]], projected[face->corners[1]],
+                                     projected[face->corners[2]]);
         });
-        std::erase_if(run.shownEdges,
-                      [&](auto* edge) { return isHidden(edge->ends[0], edge->ends[1], edge->ends[1]); });
+        const LineReach line = LineReachOf(OutlineWidth(shape));
+        const auto lifted = [&](uint16_t end) {
+            const Vec3 point = projected[end];
+            return Vec3{point.x, point.y, point.z / line.lift};
+        };
+        std::erase_if(run.shownEdges, [&](auto* edge) {
+            const Vec3 to = lifted(edge->ends[1]);
+            return _occlusion->Hides(lifted(edge->ends[0]), to, to, line.Beside());
+        });
     }
 
     run.places.assign(mesh.vertices.size(), NOT_SHOWN);
@@ -338,13 +397,17 @@ void SceneBuilder::Shade(const SeenShape& shape, Run& run, std::vector<SolidVert
 }
 
 // Without darkness the line is of the shape's own colour, and only smooths its edge.
+float SceneBuilder::OutlineWidth(const SeenShape& shape) const {
+    const float darkness = shape.paint->outline * (1 - shape.paint->glow);
+    const float pixelsPerUnit = _viewpoint.focalLength / std::max(shape.seen.origin.z, SceneGeometry::NEAR);
+    return darkness > 0 ? std::max(OUTLINE_GROWTH * std::sqrt(pixelsPerUnit), 1.0f) : 1;
+}
+
 void SceneBuilder::AddOutline(const SeenShape& shape, Run& run,
                               const std::vector<SolidVertex>& shaded) const {
     const Affine& seen = shape.seen;
-    const float darkness = shape.paint->outline * (1 - shape.paint->glow);
-    const float pixelsPerUnit = _viewpoint.focalLength / std::max(seen.origin.z, SceneGeometry::NEAR);
-    const float width = darkness > 0 ? std::max(OUTLINE_GROWTH * std::sqrt(pixelsPerUnit), 1.0f) : 1;
-    const auto share = static_cast<uint32_t>(Clamp01(darkness) * 256);
+    const float width = OutlineWidth(shape);
+    const auto share = static_cast<uint32_t>(Clamp01(shape.paint->outline * (1 - shape.paint->glow)) * 256);
     run.strokes.clear();
     for (const ShapeMesh::Edge* edge : run.shownEdges) {
         const SolidVertex &from = shaded[run.places[edge->ends[0]]], &to = shaded[run.places[edge->ends[1]]];
@@ -431,6 +494,12 @@ void SceneBuilder::AddLine(Vec3 from, Vec3 to, Color color, float width) {
                 {_viewpoint.view.Point(to), packed}, width);
 }
 
+// The cover fades over a pixel, half of it beyond the line's width.
+SceneBuilder::LineReach SceneBuilder::LineReachOf(float width) const {
+    const float reach = width / 2 + 0.5f;
+    return {reach, 1 - LINE_LIFT * reach / _viewpoint.focalLength};
+}
+
 void SceneBuilder::AddSeenLine(Triangles<StampVertex>& outlines, SolidVertex from, SolidVertex to,
                                float width, const Vec3* surfaceNormal) const {
     const Vec3 a = from.position, b = to.position;
@@ -439,11 +508,8 @@ void SceneBuilder::AddSeenLine(Triangles<StampVertex>& outlines, SolidVertex fro
     const float length = along.Length();
     if (length * _viewpoint.focalLength < SHORTEST_LINE * a.z * b.z) return;
 
-    // The cover fades over a pixel, half of it beyond the line's width.
-    const float reach = width / 2 + 0.5f;
-    const float angle = reach / _viewpoint.focalLength;
-    const Vec3 across = Vec3{-along.y, along.x, 0} * (angle / length);
-    const float lift = 1 - LINE_LIFT * angle;
+    const auto [reach, lift] = LineReachOf(width);
+    const Vec3 across = Vec3{-along.y, along.x, 0} * (reach / _viewpoint.focalLength / length);
     Vec3 sideA = across * a.z, sideB = across * b.z;
     Vec3 middleA = a * lift, middleB = b * lift;
     if (surfaceNormal) {

@@ -76,21 +76,39 @@ private:
         Affine seen;
         bool isOutlined;
     };
+    // What the first pass over the shapes finds of one, for the later ones: where its entries in its run's
+    // lists of faces and of corners begin, and what its corners reach among the samples of `_occlusion`.
+    struct Sighting {
+        size_t firstFace, firstVertex;
+        Occlusion::Extent extent;
+    };
     // Shapes are lit a run at a time, on several threads. Each run keeps what it adds apart, and the runs are
     // joined in order, so the picture is the same however they were shared out.
     struct Run;
 
     void Visit(const Object& object, Layer layer, LayerMask mask);
 
+    // How far a line reaches from its middle, in pixels, and the share of its depth at which it is drawn.
+    struct LineReach {
+        float pixels, lift;
+
+        // How far its corners stand out beside its ends, as the eye sees them.
+        float Beside() const { return pixels / lift; }
+    };
+
     std::vector<SeenShape> ChooseMeshes(float coarseness) const;
-    void FindHidden(const std::vector<SeenShape>& shapes);
-    void Triangulate(const SeenShape& shape, Run& run) const;
-    void FindWhatShows(const SeenShape& shape, Run& run) const;
+    void FindFacing(const SeenShape& shape, Run& run) const;
+    void DrawOpaque(const std::vector<SeenShape>& shapes, std::span<const Run> runs);
+    bool IsHidden(const SeenShape& shape, const Sighting& seen) const;
+    void Triangulate(const SeenShape& shape, Run& run, const Sighting& seen) const;
+    void FindWhatShows(const SeenShape& shape, Run& run, const Sighting& seen) const;
+    float OutlineWidth(const SeenShape& shape) const;
     void Shade(const SeenShape& shape, Run& run, std::vector<SolidVertex>& shaded) const;
     void AddOutline(const SeenShape& shape, Run& run, const std::vector<SolidVertex>& shaded) const;
     void JoinStraightRuns(Run& run) const;
     bool IsAlong(const SolidVertex& from, const SolidVertex& to,
                  std::span<const std::pair<SolidVertex, SolidVertex>> between) const;
+    LineReach LineReachOf(float width) const;
     void AddSeenLine(Triangles<StampVertex>& outlines, SolidVertex from, SolidVertex to, float width,
                      const Vec3* surfaceNormal = nullptr) const;
     void AddStamp(Triangles<StampVertex>& layer, Stamp stamp, const std::array<StampCorner, 4>& corners,

@@ -34,9 +34,4 @@ struct ShapeMesh {
     std::vector<Face> faces;
     std::vector<Edge> edges;
     bool isFlat = false;
-
-    // Half the box about the origin that holds the mesh. The egg that just fits into that box lies inside the
-    // mesh once it is scaled by `innerEgg`, which is 0 for a ring; scaled by `outerEgg`, it lies around it.
-    Vec3 half;
-    float innerEgg = 0, outerEgg = 0;
 };

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Portrait.h"
 #include "platform/graphics/SceneBuilder.h"
@@ -46,29 +48,96 @@ TEST_F(SceneBuilderTest, SolidsAreClosedAndOfTheRightVolume) {
     }
 }
 
-TEST_F(SceneBuilderTest, AShapeCountsAsHiddenOnlyWhenAllOfItIs) {
+// In samples: a triangle whose corners turn one way, and one whose corners turn the other, each at its
+// depths.
+TEST(OcclusionTest, ATriangleIsHiddenOnlyWhereNearerOnesCoverAllAroundIt) {
     struct Case {
-        std::string front;
-        Vec3 placeOfBall;
+        std::array<Vec3, 3> triangle;
         bool hidden;
     };
     const Case CASES[] = {
-        {"<Sphere size='4'/>", {0, 0, 25}, true},
-        {"<Sphere size='4'/>", {2.3f, 0, 25}, false},
-        {"<Sphere size='4'/>", {0, 0, 18.3f}, false},
-        {"<Box size='8 2 1' rotation='0 0 45'/>", {1.5f, 1.5f, 25}, true},
-        {"<Box size='8 2 1' rotation='0 0 45'/>", {-1.5f, 1.5f, 25}, false},
-        {"<Cone size='4'/>", {1.2f, 1.2f, 25}, false},
-        {"<Torus size='6 1' rotation='90 0 0'/>", {0, 0, 25}, false},
+        {{{{20, 20, 50}, {30, 20, 50}, {20, 30, 50}}}, true},
+        {{{{20, 20, 15}, {30, 20, 50}, {20, 30, 50}}}, false},  // One corner is nearer than the cover.
+        {{{{45, 45, 50}, {54, 45, 50}, {45, 54, 50}}}, false},  // It reaches past the slanted edge.
+        {{{{89.7f, 10.5f, 50}, {89.8f, 10.5f, 50}, {89.7f, 10.6f, 50}}}, false},  // Just past it.
+        {{{{120, 20, 50}, {130, 20, 50}, {120, 30, 50}}}, true},                  // Behind the far one.
+        {{{{116, 48, 27}, {120, 48, 27}, {116, 52, 27}}}, false},  // Nearer than the slanted one there.
+        {{{{116, 48, 32}, {120, 48, 32}, {116, 52, 32}}}, true},
+        {{{{20, 20, 0.1f}, {30, 20, 50}, {20, 30, 50}}}, false},  // Through the eye's plane.
+        {{{{-5, -5, 50}, {-4, -5, 50}, {-5, -4, 50}}}, true},  // Beside the picture, where it draws nothing.
     };
-    const ShapeMesh& ball = Instantiate("<Sphere size='1'/>").Get<Shape>()->Mesh(6);
-    for (const auto& [front, placeOfBall, hidden] : CASES) {
-        Object& object = Instantiate(front);
-        object.SetPosition({0, 0, 20});
-        Occlusion occlusion({720, 1280}, 1000);
-        occlusion.AddOpaque(object.Get<Shape>()->Mesh(6), object.World());
-        EXPECT_EQ(occlusion.Hides(ball, {.origin = placeOfBall}), hidden) << front << placeOfBall.x;
+    // As the samples take them, with nearness in place of depth.
+    const auto seen = [](Vec3 point) { return Vec3{point.x, point.y, 1 / point.z}; };
+    Occlusion occlusion({720, 1280}, 1000);
+    for (int band = 0; band < occlusion.Bands(); ++band) {
+        occlusion.Fill(seen({10, 10, 20}), seen({90, 10, 20}), seen({10, 90, 20}), band);
+        occlusion.Fill(seen({110, 10, 20}), seen({110, 90, 40}), seen({170, 10, 30}), band);
     }
+    for (const auto& [triangle, hidden] : CASES) {
+        EXPECT_EQ(occlusion.Hides(seen(triangle[0]), seen(triangle[1]), seen(triangle[2])), hidden)
+            << triangle[0].x << " " << triangle[0].y << " " << triangle[0].z;
+    }
+}
+
+// A wall of tiles makes a crowd large enough to look for what it hides. Behind it stand two balls, one
+// wholly, one on its edge, which lies straight ahead of the eye; moved back, the wall hides nothing of them.
+TEST_F(SceneBuilderTest, WhatAWallHidesIsDroppedAndWhatShowsBesideItIsKept) {
+    constexpr int TILES = 30;
+    constexpr float TILE = 0.15f;
+    std::string wall = "<Object position='0 0 20'>";
+    for (int row = 0; row < TILES; ++row) {
+        for (int column = 0; column < TILES; ++column) {
+            wall += fmt::format("<Box size='{}' bevel='0' position='{} {} 0'/>", TILE,
+                                (column - TILES + 0.5f) * TILE, (row - TILES / 2 + 0.5f) * TILE);
+        }
+    }
+    Object& tiles = Instantiate(wall + "</Object>");
+    Instantiate("<Sphere size='2' position='-2.25 0 25'/>");
+    Instantiate("<Sphere size='2' position='0 0.5 25'/>");
+
+    // Solid triangles and outlines whose corners all lie left of the wall's edge, or right of it, by more
+    // than two samples and an outline's width.
+    const float margin = 12 / (_camera.FocalLength());
+    const auto isLeft = [&](Vec3 corner) { return corner.x < -margin * corner.z; };
+    const auto isRight = [&](Vec3 corner) { return corner.x > margin * corner.z; };
+    struct Sides {
+        size_t hiddenOfTheBalls = 0;
+        std::vector<Vec3> rightSolids, rightOutlines;
+    };
+    const auto sides = [&](const SceneGeometry& picture) {
+        Sides found;
+        const auto corners = [&](const auto& layer, size_t first, size_t count) {
+            std::vector<Vec3> corners;
+            for (size_t i = first; i < first + count; ++i)
+                corners.push_back(layer.vertices[layer.indices[i]].position);
+            return corners;
+        };
+        for (size_t first = 0; first < picture.solids.indices.size(); first += 3) {
+            const std::vector<Vec3> triangle = corners(picture.solids, first, 3);
+            if (std::ranges::all_of(triangle, isRight)) {
+                found.rightSolids.insert(found.rightSolids.end(), triangle.begin(), triangle.end());
+            }
+            found.hiddenOfTheBalls +=
+                std::ranges::all_of(triangle, isLeft) &&
+                std::ranges::any_of(triangle, [](Vec3 corner) { return corner.z > 42; });
+        }
+        for (size_t first = 0; first < picture.outlines.indices.size(); first += 6) {
+            const std::vector<Vec3> quad = corners(picture.outlines, first, 6);
+            if (std::ranges::all_of(quad, isRight))
+                found.rightOutlines.insert(found.rightOutlines.end(), quad.begin(), quad.end());
+        }
+        return found;
+    };
+
+    const Sides hiding = sides(Picture());
+    tiles.SetPosition({0, 0, 30});
+    const Sides open = sides(Picture());
+    EXPECT_EQ(hiding.hiddenOfTheBalls, 0u);
+    EXPECT_GT(open.hiddenOfTheBalls, 100u);
+    EXPECT_FALSE(open.rightSolids.empty());
+    EXPECT_EQ(hiding.rightSolids, open.rightSolids);
+    EXPECT_FALSE(open.rightOutlines.empty());
+    EXPECT_EQ(hiding.rightOutlines, open.rightOutlines);
 }
 
 TEST_F(SceneBuilderTest, OnlyNearSidesAreDrawnEvenInAMirror) {
