@@ -111,7 +111,7 @@ void Occlusion::Fill(Vec3 a, Vec3 b, Vec3 c, int band) {
 
 bool Occlusion::Hides(const Extent& extent, float margin) const {
     if (!IsInSight(extent.nearness)) return false;
-    const float nearness = extent.nearness.y;
+    const float nearness = extent.nearness.y * ROUNDING;
     const float reach = margin / SPACING;
     const Span rows(extent.least.y - reach, extent.most.y + reach, _rows);
     const Span columns(extent.least.x - reach, extent.most.x + reach, _columns);

@@ -16,6 +16,21 @@ protected:
         return geometry;
     }
 
+    // A wall of square tiles at 20, facing the eye, whose right edge lies straight ahead of it.
+    static std::string TileWall() {
+        std::string wall = "<Object position='0 0 20'>";
+        for (int row = 0; row < TILES; ++row) {
+            for (int column = 0; column < TILES; ++column) {
+                wall += fmt::format("<Box size='{}' bevel='0' position='{} {} 0'/>", TILE,
+                                    (column - TILES + 0.5f) * TILE, (row - TILES / 2 + 0.5f) * TILE);
+            }
+        }
+        return wall + "</Object>";
+    }
+
+    static constexpr int TILES = 30;
+    static constexpr float TILE = 0.15f;
+
     Camera& _camera = *Instantiate("<Camera main='true' position='0 0 -20'/>").Get<Camera>();
 };
 
@@ -82,16 +97,7 @@ TEST(OcclusionTest, ATriangleIsHiddenOnlyWhereNearerOnesCoverAllAroundIt) {
 // A wall of tiles makes a crowd large enough to look for what it hides. Behind it stand two balls, one
 // wholly, one on its edge, which lies straight ahead of the eye; moved back, the wall hides nothing of them.
 TEST_F(SceneBuilderTest, WhatAWallHidesIsDroppedAndWhatShowsBesideItIsKept) {
-    constexpr int TILES = 30;
-    constexpr float TILE = 0.15f;
-    std::string wall = "<Object position='0 0 20'>";
-    for (int row = 0; row < TILES; ++row) {
-        for (int column = 0; column < TILES; ++column) {
-            wall += fmt::format("<Box size='{}' bevel='0' position='{} {} 0'/>", TILE,
-                                (column - TILES + 0.5f) * TILE, (row - TILES / 2 + 0.5f) * TILE);
-        }
-    }
-    Object& tiles = Instantiate(wall + "</Object>");
+    Object& tiles = Instantiate(TileWall());
     Instantiate("<Sphere size='2' position='-2.25 0 25'/>");
     Instantiate("<Sphere size='2' position='0 0.5 25'/>");
 
@@ -138,6 +144,22 @@ TEST_F(SceneBuilderTest, WhatAWallHidesIsDroppedAndWhatShowsBesideItIsKept) {
     EXPECT_EQ(hiding.rightSolids, open.rightSolids);
     EXPECT_FALSE(open.rightOutlines.empty());
     EXPECT_EQ(hiding.rightOutlines, open.rightOutlines);
+}
+
+// Far off, its tiles get no outline and are tested whole, each by its own nearest point.
+TEST_F(SceneBuilderTest, AWallThatHidesOthersNeverHidesItself) {
+    Object& tiles = Instantiate(TileWall());
+    for (const float distance : {60.0f, 75.3f, 90.0f, 101.7f, 177.0f, 230.0f}) {
+        tiles.SetPosition({0, 0, distance - 20});
+        const SceneGeometry picture = Picture();
+        size_t fronts = 0;
+        for (size_t first = 0; first < picture.solids.indices.size(); first += 3) {
+            fronts += std::all_of(
+                &picture.solids.indices[first], &picture.solids.indices[first] + 3,
+                [&](uint32_t corner) { return picture.solids.vertices[corner].position.z < distance; });
+        }
+        EXPECT_EQ(fronts, size_t{2 * TILES * TILES}) << distance;
+    }
 }
 
 TEST_F(SceneBuilderTest, OnlyNearSidesAreDrawnEvenInAMirror) {
