@@ -53,6 +53,11 @@ bool IsOpaque(const Paint& paint) {
     return !IsGlass(paint) && paint.tint.a >= 1;
 }
 
+// How far an outline darkens toward the ink. What glows is outlined less.
+float Darkness(const Paint& paint) {
+    return paint.outline * (1 - paint.glow);
+}
+
 inline PackedColor Pack(Vec3 rgb, float alpha) {
     const auto byte = [](float part) {
         return static_cast<uint32_t>(static_cast<int>(std::min(part, 1.0f) * 255));
@@ -398,7 +403,7 @@ void SceneBuilder::Shade(const SeenShape& shape, Run& run, std::vector<SolidVert
 
 // Without darkness the line is of the shape's own colour, and only smooths its edge.
 float SceneBuilder::OutlineWidth(const SeenShape& shape) const {
-    const float darkness = shape.paint->outline * (1 - shape.paint->glow);
+    const float darkness = Darkness(*shape.paint);
     const float pixelsPerUnit = _viewpoint.focalLength / std::max(shape.seen.origin.z, SceneGeometry::NEAR);
     return darkness > 0 ? std::max(OUTLINE_GROWTH * std::sqrt(pixelsPerUnit), 1.0f) : 1;
 }
@@ -407,7 +412,7 @@ void SceneBuilder::AddOutline(const SeenShape& shape, Run& run,
                               const std::vector<SolidVertex>& shaded) const {
     const Affine& seen = shape.seen;
     const float width = OutlineWidth(shape);
-    const auto share = static_cast<uint32_t>(Clamp01(shape.paint->outline * (1 - shape.paint->glow)) * 256);
+    const auto share = static_cast<uint32_t>(Clamp01(Darkness(*shape.paint)) * 256);
     run.strokes.clear();
     for (const ShapeMesh::Edge* edge : run.shownEdges) {
         const SolidVertex &from = shaded[run.places[edge->ends[0]]], &to = shaded[run.places[edge->ends[1]]];

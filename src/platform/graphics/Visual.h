@@ -11,7 +11,7 @@ class SceneBuilder;
 // see it, which is why they come out the same whether or not anything is drawn.
 class Visual : public Component {
 protected:
-    Visual() : Component(Kind::VISUAL) {}
+    Visual() : Component(Seen{}) {}
 
 private:
     friend class SceneBuilder;

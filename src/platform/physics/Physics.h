@@ -22,7 +22,7 @@ struct RayHit {
 class Physics {
 public:
     static constexpr float GRAVITY = -9.81f;
-    static constexpr int LAYERS = 32;
+    static constexpr int LAYERS = sizeof(LayerMask) * 8;
 
     // The first collider of those layers on the ray. `Camera` makes the ray of a screen point.
     static std::optional<RayHit> Raycast(const Ray& ray, LayerMask mask = ALL_LAYERS);

@@ -36,8 +36,8 @@ public:
 
 protected:
     // For the components that cameras see, which their object lists apart.
-    enum class Kind { PLAIN, VISUAL };
-    explicit Component(Kind kind) : _isVisual(kind == Kind::VISUAL) {}
+    struct Seen {};
+    explicit Component(Seen) : _isVisual(true) {}
 
     // Once, when the whole template is built and bound but still hidden; parents before children.
     virtual void OnCreate() {}

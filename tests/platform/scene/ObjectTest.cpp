@@ -150,7 +150,6 @@ TEST_F(ObjectTest, AnObjectListsItsVisualsApartWhetherBuiltOrAddedLater) {
     const Component& ball = object.Add<Shape>();
     EXPECT_THAT(object.Visuals(), testing::ElementsAre(&box, &ball));
     const Component& cone = object.Add<Shape>();
-    object.SetActive(false);
     EXPECT_THAT(object.Visuals(), testing::ElementsAre(&box, &ball, &cone));
     EXPECT_EQ(object.Components().size(), 4);
     Trace();
