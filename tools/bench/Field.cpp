@@ -79,7 +79,7 @@ void MeasureFrames() {
     constexpr int FRAMES = 20 * FRAMES_A_SECOND;
     const drive::TemporaryFolder home;
     Veteran player(home.Path());
-    desktop::OffscreenView view;
+    desktop::OffscreenView view(desktop::GlRenderer::Lag::ONE_FRAME);
     view.Draw();
     const desktop::gl::Framebuffer bare(Device::Facts().screenWidth, Device::Facts().screenHeight);
 

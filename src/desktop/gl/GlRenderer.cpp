@@ -38,8 +38,9 @@ std::vector<TexturePtr> ShownTextures(std::span<const DrawCommand2D> commands) {
 
 }  // namespace
 
-GlRenderer::GlRenderer()
+GlRenderer::GlRenderer(Lag lag)
     : _painter(_textures, dynamic_cast<const PangoShaper&>(TextShaper::Get())),
+      _lag(lag),
       _modelsAhead(Resources::List(PORTRAIT_MODELS, ".xml")) {}
 
 void GlRenderer::SetTarget(const gl::Target& target) {
@@ -48,25 +49,41 @@ void GlRenderer::SetTarget(const gl::Target& target) {
 }
 
 bool GlRenderer::Draw(const DrawList2D& overlay) {
+    Frame frame = Prepare(overlay);
+    if (_lag == Lag::NONE) return Paint(Finish(std::move(frame)));
+
+    const bool drawn = _behind && Paint(*std::move(_behind));
+    _behind = Finish(std::move(frame));
+    return drawn;
+}
+
+GlRenderer::Frame GlRenderer::Prepare(const DrawList2D& overlay) {
     const Rect screen{0, 0, float(_target.width), float(_target.height)};
     const auto cover = std::find_if(overlay.commands.rbegin(), overlay.commands.rend(),
                                     [&](const DrawCommand2D& command) { return Covers(command, screen); });
-    const bool worldShows = cover == overlay.commands.rend();
-    const std::span commands(worldShows ? overlay.commands.begin() : cover.base() - 1,
-                             overlay.commands.end());
+    Frame frame{.worldShows = cover == overlay.commands.rend()};
+    frame.commands.assign(frame.worldShows ? overlay.commands.begin() : cover.base() - 1,
+                          overlay.commands.end());
+    frame.shown = ShownTextures(frame.commands);
+    frame.changed = RefreshTextures(frame.shown);
+    if (frame.worldShows) _scene.StartBuilding(_lag == Lag::ONE_FRAME);
+    return frame;
+}
 
-    const std::vector<TexturePtr> shown = ShownTextures(commands);
-    bool changed = RefreshTextures(shown);
-    if (worldShows) changed |= _scene.Prepare();
-    if (!changed && _lastCommands && std::ranges::equal(commands, *_lastCommands)) return false;
+GlRenderer::Frame GlRenderer::Finish(Frame frame) {
+    if (frame.worldShows) frame.changed |= _scene.FinishBuilding();
+    return frame;
+}
 
-    if (worldShows) _scene.Draw(_target);
-    _textures.Prepare(shown);
-    _painter.Paint(commands, _target);
+bool GlRenderer::Paint(Frame frame) {
+    if (!frame.changed && _lastCommands && std::ranges::equal(frame.commands, *_lastCommands)) return false;
+
+    if (frame.worldShows) _scene.Draw(_target);
+    _textures.Prepare(frame.shown);
+    _painter.Paint(frame.commands, _target);
     ClearAroundTarget();
 
-    if (!_lastCommands) _lastCommands.emplace();
-    _lastCommands->assign(commands.begin(), commands.end());
+    _lastCommands = std::move(frame.commands);
     _textures.Sweep();
     return true;
 }

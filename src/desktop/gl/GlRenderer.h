@@ -12,11 +12,17 @@ namespace desktop {
 // can, for there may be no graphics card: nothing under an opaque screen, and nothing when nothing changed.
 class GlRenderer : public Renderer {
 public:
-    GlRenderer();
+    // Whether a call draws what it was given, or what the call before it was given. A frame behind, the
+    // world of each call is worked out on a thread of its own while the picture before it is drawn.
+    enum class Lag { NONE, ONE_FRAME };
+
+    explicit GlRenderer(Lag lag = Lag::NONE);
 
     void SetTarget(const gl::Target& target);
     // The target has lost its pixels, so the next frame is drawn whatever it shows.
     void ForgetLastPicture() { _lastCommands.reset(); }
+    // A frame behind, the next call draws nothing: what the last one was given is out of date.
+    void ForgetFrameBehind() { _behind.reset(); }
 
     bool Draw(const DrawList2D& overlay) override;
     // Draws one portrait that nobody has asked for yet, so that the first list of heroes does not wait for
@@ -24,6 +30,18 @@ public:
     bool WorkAhead();
 
 private:
+    // What a call was given, made ready to draw.
+    struct Frame {
+        std::vector<DrawCommand2D> commands;
+        std::vector<TexturePtr> shown;
+        bool worldShows;
+        bool changed;
+    };
+
+    // Brings the textures up to date and starts working out the world.
+    Frame Prepare(const DrawList2D& overlay);
+    Frame Finish(Frame frame);
+    bool Paint(Frame frame);
     bool Refresh(const TexturePtr& texture);
     bool RefreshTextures(std::span<const TexturePtr> shown);
     void ClearAroundTarget() const;
@@ -32,6 +50,8 @@ private:
     gl::TextureCache _textures;
     gl::Painter _painter;
     gl::Target _target;
+    const Lag _lag;
+    std::optional<Frame> _behind;
     std::optional<std::vector<DrawCommand2D>> _lastCommands;
     std::vector<std::string> _modelsAhead;
 };

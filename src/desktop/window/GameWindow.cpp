@@ -69,7 +69,7 @@ GameWindow::~GameWindow() {
 }
 
 void GameWindow::Run() {
-    _renderer = &Renderer::Install(std::make_unique<GlRenderer>());
+    _renderer = &Renderer::Install(std::make_unique<GlRenderer>(GlRenderer::Lag::ONE_FRAME));
     SDL_ShowWindow(_window.Handle());
 
     Moment lastFrame = _frameDue = std::chrono::steady_clock::now();
@@ -80,7 +80,11 @@ void GameWindow::Run() {
         const Moment now = std::chrono::steady_clock::now();
         Engine::Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
         if (Engine::HasQuit()) return;
-        if (!IsMinimised()) Draw();
+        if (IsMinimised()) {
+            _renderer->ForgetFrameBehind();
+        } else {
+            Draw();
+        }
         _renderer->WorkAhead();
         WaitForNextFrame();
     }

@@ -2,20 +2,21 @@
 
 #include <algorithm>
 
-#include "desktop/gl/GlRenderer.h"
 #include "desktop/window/GlWindow.h"
 #include "platform/ui/Ui.h"
 
 namespace desktop {
 
 struct OffscreenView::Parts {
+    explicit Parts(GlRenderer::Lag lag) : renderer(lag) {}
+
     GlWindow window{GlWindow::Place::OFFSCREEN};
     GlRenderer renderer;
     std::optional<gl::Framebuffer> framebuffer;
     gl::Target screen;
 };
 
-OffscreenView::OffscreenView() = default;
+OffscreenView::OffscreenView(GlRenderer::Lag lag) : _lag(lag) {}
 
 OffscreenView::~OffscreenView() = default;
 
@@ -26,7 +27,7 @@ bool OffscreenView::Draw() {
 }
 
 bool OffscreenView::Draw(const DrawList2D& overlay) {
-    if (!_parts) _parts = std::make_unique<Parts>();
+    if (!_parts) _parts = std::make_unique<Parts>(_lag);
     const DeviceFacts& facts = Device::Facts();
     if (_parts->screen.width != facts.screenWidth || _parts->screen.height != facts.screenHeight) {
         _parts->screen = _parts->framebuffer.emplace(facts.screenWidth, facts.screenHeight).AsTarget();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "desktop/gl/GlRenderer.h"
 #include "platform/render/DrawList2D.h"
 
 namespace desktop {
@@ -10,10 +11,11 @@ namespace desktop {
 // first picture, so a run that takes none needs no graphics driver.
 class OffscreenView {
 public:
-    OffscreenView();
+    // A frame behind, as the window draws, each picture shows what the call before was given.
+    explicit OffscreenView(GlRenderer::Lag lag = GlRenderer::Lag::NONE);
     ~OffscreenView();
 
-    // Draws the frame, as the window would, and waits until it is done. False when it was unchanged.
+    // Draws the frame and waits until it is done. False when it was unchanged.
     bool Draw();
     // The same with a list of one's own in place of the interface.
     bool Draw(const DrawList2D& overlay);
@@ -24,6 +26,7 @@ public:
 
 private:
     struct Parts;
+    GlRenderer::Lag _lag;
     std::unique_ptr<Parts> _parts;
     DrawList2D _overlay;
 };

@@ -41,6 +41,7 @@ void Workers::Run(size_t count, const std::function<void(size_t)>& round) {
         for (size_t i = 0; i < count; ++i) round(i);
         return;
     }
+    const std::scoped_lock asking(_asking);
     {
         // A thread that woke late for the last loop must leave it before this one is laid out.
         std::unique_lock lock(_mutex);

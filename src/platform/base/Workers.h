@@ -20,7 +20,7 @@ public:
     Workers(const Workers&) = delete;
     Workers& operator=(const Workers&) = delete;
 
-    // Calls `round(i)` for each `i` below `count`. Only one thread may ask at a time.
+    // Calls `round(i)` for each `i` below `count`. Threads that ask together take turns; a round may not ask.
     void Run(size_t count, const std::function<void(size_t)>& round);
 
 private:
@@ -28,6 +28,7 @@ private:
     // Runs rounds until none is left to start, and tells how many it ran.
     size_t Work();
 
+    std::mutex _asking;
     std::mutex _mutex;
     std::condition_variable_any _wake;
     std::condition_variable _done;

@@ -158,7 +158,7 @@ void SceneBuilder::AddTrees(std::span<const Object* const> roots, LayerMask mask
     const std::vector<SeenShape> shapes = ChooseMeshes(coarseness);
     if (shapes.size() > HUDDLE) _occlusion.emplace(_viewpoint.size, _viewpoint.focalLength);
 
-    // Only the thread that draws builds scenes, so the runs keep their memory from one picture to the next.
+    // Pictures are built one at a time, so the runs keep their memory from one to the next.
     static std::vector<Run> runs;
     const size_t runCount = (shapes.size() + RUN_LENGTH - 1) / RUN_LENGTH;
     if (runs.size() < runCount) runs.resize(runCount);

@@ -1,4 +1,5 @@
 #include "desktop/window/OffscreenView.h"
+#include "platform/graphics/Camera.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -127,6 +128,39 @@ TEST_F(GlRendererTest, DrawsOnlyWhenSomethingThatShowsHasChanged) {
 
     _device.SetResolution(100, 100);
     EXPECT_TRUE(_view.Draw(_list));
+}
+
+// The world is built alongside, while the picture before it is drawn.
+TEST_F(GlRendererTest, AFrameBehindEachPictureShowsWhatTheCallBeforeWasGiven) {
+    const Camera& camera = *Instantiate("<Camera main='true' position='0 0 -20'/>").Get<Camera>();
+    Object& ball = Instantiate("<Sphere size='4' position='-4 0 0'/>");
+    desktop::OffscreenView behind(desktop::GlRenderer::Lag::ONE_FRAME);
+    DrawList2D corner;
+    corner.Add(Box({0, 0, 10, 10}, RED));
+
+    const auto pixel = [&](Vec3 point) {
+        const Vec2 at = camera.WorldToScreen(point).value();
+        const Bitmap picture = behind.ReadPixels();
+        const uint8_t* bytes = &picture.pixels.at((size_t(at.y) * 200 + size_t(at.x)) * 4);
+        return Color::FromBytes(bytes[0], bytes[1], bytes[2]);
+    };
+    const Vec3 left{-4, 0, 0}, right{4, 0, 0};
+    const auto ballIsAt = [&](Vec3 place) {
+        const Vec3 other = place == left ? right : left;
+        return pixel(place) != pixel(other) && pixel(other) == pixel({0, 3, 0});
+    };
+
+    EXPECT_FALSE(behind.Draw(corner)) << "nothing was given before";
+    ball.SetPosition(right);
+    corner.commands.front().shape = Box({0, 0, 10, 10}, GREEN);
+    ASSERT_TRUE(behind.Draw(corner));
+    EXPECT_TRUE(ballIsAt(left));
+    EXPECT_EQ(behind.ReadPixels().pixels[0], 255) << "the red box";
+
+    ASSERT_TRUE(behind.Draw(corner));
+    EXPECT_TRUE(ballIsAt(right));
+    EXPECT_EQ(behind.ReadPixels().pixels[1], 255) << "the green box";
+    EXPECT_FALSE(behind.Draw(corner)) << "nothing changed";
 }
 
 }  // namespace

@@ -45,6 +45,15 @@ TEST(WorkersTest, EachRoundRunsOnceWithOrWithoutThreads) {
     }
 }
 
+TEST(WorkersTest, ThreadsThatAskTogetherTakeTurns) {
+    Workers workers(3);
+    std::atomic<bool> other = false;
+    std::jthread asking([&] { other = RunsEachRoundOnce(workers); });
+    EXPECT_TRUE(RunsEachRoundOnce(workers));
+    asking.join();
+    EXPECT_TRUE(other);
+}
+
 TEST(WorkersTest, AForkedChildGetsThreadsOfItsOwn) {
     ASSERT_TRUE(RunsTwoAtOnce(Workers::Shared()));
     const pid_t child = fork();

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "desktop/gl/scene/GeometryPainter.h"
+#include "platform/base/JobThread.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Portrait.h"
 #include "platform/graphics/SceneBuilder.h"
@@ -21,16 +22,16 @@ int OversamplingOf(int width, int height) {
     return width * OVERSAMPLING <= CANVAS_WIDTH && height * OVERSAMPLING <= CANVAS_HEIGHT ? OVERSAMPLING : 1;
 }
 
+// Takes `built` as what is shown from now on, and tells whether that is news.
+bool Adopt(SceneGeometry& built, SceneGeometry& shown) {
+    if (built == shown) return false;
+    std::swap(built, shown);
+    return true;
+}
+
 }  // namespace
 
 struct SceneRenderer::State {
-    // Takes `next` as what is shown from now on, and tells whether that is news.
-    bool Adopt(SceneGeometry& shown) {
-        if (next == shown) return false;
-        std::swap(next, shown);
-        return true;
-    }
-
     void PaintTexture(const SceneGeometry& geometry, const Target& target) {
         if (OversamplingOf(target.width, target.height) == 1)
             return painter.Paint(geometry, target, GeometryPainter::RowOrder::TOP_FIRST);
@@ -49,25 +50,36 @@ struct SceneRenderer::State {
 
     GeometryPainter painter;
     std::optional<Framebuffer> canvas;
+    // The main camera's picture that is being built, and the one that is drawn.
     SceneGeometry next;
     SceneGeometry screen;
     // What each texture holds. A portrait's entry stays empty: it only says that the portrait is drawn.
     std::map<std::weak_ptr<const Texture>, SceneGeometry, std::owner_less<>> textures;
+    // Where a texture's next picture is built.
+    SceneGeometry spare;
+    // Builds `next` while the picture before it is drawn. Last, so that it stops before `next` goes.
+    std::optional<JobThread> builder;
 };
 
 SceneRenderer::SceneRenderer() : _state(std::make_unique<State>()) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
-bool SceneRenderer::Prepare() {
+void SceneRenderer::StartBuilding(bool alongside) {
     std::erase_if(_state->textures, [](const auto& entry) { return entry.first.expired(); });
-    if (const Camera* camera = Camera::Main()) {
-        SceneBuilder::Build(*camera, _state->next);
-    } else {
-        _state->next.Clear();
-        _state->next.background = Lighting().haze.WithAlpha(1);
-    }
-    return _state->Adopt(_state->screen);
+    const auto build = [camera = Camera::Main(), &next = _state->next] {
+        if (camera) return SceneBuilder::Build(*camera, next);
+        next.Clear();
+        next.background = Lighting().haze.WithAlpha(1);
+    };
+    if (!alongside) return build();
+    if (!_state->builder) _state->builder.emplace();
+    _state->builder->Start(build);
+}
+
+bool SceneRenderer::FinishBuilding() {
+    if (_state->builder) _state->builder->Wait();
+    return Adopt(_state->next, _state->screen);
 }
 
 void SceneRenderer::Draw(const Target& target) {
@@ -79,15 +91,15 @@ bool SceneRenderer::Refresh(const TexturePtr& texture, const Target& target) {
     const auto oversampling = static_cast<float>(OversamplingOf(target.width, target.height));
     if (texture->source == Texture::Source::PORTRAIT) {
         if (!isNew) return false;
-        BuildPortrait(texture->path, texture->Size() * oversampling, _state->next);
-        _state->PaintTexture(_state->next, target);
+        BuildPortrait(texture->path, texture->Size() * oversampling, _state->spare);
+        _state->PaintTexture(_state->spare, target);
         return true;
     }
 
     const Camera* camera = Camera::Drawing(*texture);
     if (!camera) return false;
-    SceneBuilder::Build(*camera, _state->next, oversampling);
-    if (!_state->Adopt(entry->second)) return false;
+    SceneBuilder::Build(*camera, _state->spare, oversampling);
+    if (!Adopt(_state->spare, entry->second)) return false;
     _state->PaintTexture(entry->second, target);
     return true;
 }

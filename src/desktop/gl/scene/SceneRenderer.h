@@ -16,9 +16,12 @@ public:
     SceneRenderer();
     ~SceneRenderer();
 
-    // Works out the main camera's picture. False when it is the same as last time.
-    bool Prepare();
-    // Clears the target and draws the prepared picture; with no main camera, just the backdrop's colour.
+    // Starts working out the main camera's picture, on a thread of its own when `alongside`. Until
+    // `FinishBuilding`, the objects are being read there: nothing may change them or build another picture.
+    void StartBuilding(bool alongside);
+    // Waits for the picture, and tells whether it differs from the one before. From then on, `Draw` draws it.
+    bool FinishBuilding();
+    // Clears the target and draws the picture last built; with no main camera, just the backdrop's colour.
     void Draw(const Target& target);
 
     // Brings the texture of a camera or a portrait up to date in `target`, which must keep its pixels. False
