@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/resources/ObjectCache.h"
 #include "core/resources/ResourceManager.h"
 #include "core/sound/SoundManager.h"
+#include "platform/base/Strings.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Time.h"
 
@@ -65,19 +68,69 @@ private:
     uint64_t _count = 0;
 };
 
+// Effects that are nothing but bursts of particles are all shown by one instance of their kind, which stays
+// out of its pool: hits come by the thousand, and so cost neither a hand-out nor a return, and no memory that
+// has gone cold since the pool last handed out that instance.
+class Bursts {
+public:
+    // False for an effect of another kind, which the caller shows itself.
+    static bool Show(std::string_view path, Vec3 position, float seconds) {
+        static StringMap<Kind> kinds;
+        auto found = kinds.find(path);
+        if (found == kinds.end()) found = kinds.emplace(path, Kind{IsBurstOnly(path)}).first;
+        Kind& kind = found->second;
+        if (!kind.burstOnly) return false;
+
+        Object* shown = kind.shown.GetShown();
+        if (!shown) {
+            // Stopped at once: its own burst, where it stands, is nothing that anybody asked for.
+            shown = ResourceManager::Load(path);
+            kind.shown = shown;
+            kind.systems = shown->GetAllInChildren<ParticleSystem>();
+            for (ParticleSystem* system : kind.systems) system->Stop();
+        }
+        for (ParticleSystem* system : kind.systems) system->BurstAt(position - shown->Position(), seconds);
+        return true;
+    }
+
+private:
+    struct Kind {
+        bool burstOnly;
+        Handle<Object> shown;
+        std::vector<ParticleSystem*> systems;
+    };
+
+    static bool IsBurstOnly(std::string_view path) {
+        Object* sample = ResourceManager::Load(path);
+        if (!sample) return false;
+        const std::vector<Component*> components = sample->GetAllInChildren<Component>();
+        const bool hasParticles = !sample->GetAllInChildren<ParticleSystem>().empty();
+        ResourceManager::Release(sample);
+        return hasParticles && std::ranges::all_of(components, [](const Component* component) {
+                   if (const auto* particles = dynamic_cast<const ParticleSystem*>(component))
+                       return particles->IsBurstOnly();
+                   return dynamic_cast<const ResourceCacheObject*>(component) != nullptr;
+               });
+    }
+};
+
+std::string PathOf(std::string_view name) {
+    return std::string("Effect/").append(name);
+}
+
 }  // namespace
 
 Object* Effects::Take(std::string_view name, Vec3 position) {
-    if (name.empty()) return nullptr;
-    return ResourceManager::Load(std::string("Effect/").append(name), nullptr, position);
+    return name.empty() ? nullptr : ResourceManager::Load(PathOf(name), nullptr, position);
 }
 
 void Effects::Show(std::string_view name, Vec3 position, float seconds) {
-    Fading::Add(Take(name, position), seconds);
+    if (!name.empty()) ShowObject(PathOf(name), position, seconds);
 }
 
 void Effects::ShowObject(std::string_view path, Vec3 position, float seconds) {
-    Fading::Add(ResourceManager::Load(path, nullptr, position), seconds);
+    if (!Bursts::Show(path, position, seconds))
+        Fading::Add(ResourceManager::Load(path, nullptr, position), seconds);
 }
 
 void Effects::Play(std::string_view name, Vec3 position, float volume) {

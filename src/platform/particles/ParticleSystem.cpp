@@ -53,6 +53,18 @@ bool ParticleSystem::IsEmitting() const {
     return Time::Now() < _stopTime;
 }
 
+void ParticleSystem::BurstAt(Vec3 shift, float seconds) {
+    if (!_playOnShow || _recipe.burst == 0) return;
+    const double now = Time::Now();
+    // Unseen, the shots would pile up: before it grows, the list forgets those that could no longer show.
+    if (_shots.size() == _shots.capacity()) {
+        std::erase_if(_shots, [&](const Shot& shot) {
+            return std::min(shot.until, shot.start + _recipe.life.max) <= now;
+        });
+    }
+    _shots.push_back({now + _recipe.delay, now + seconds, shift, RandomStream(++systemsBegun)});
+}
+
 void ParticleSystem::Bind(Binder& bind) {
     _recipe.BindLook(bind);
     _recipe.BindEmission(bind);
@@ -67,6 +79,7 @@ void ParticleSystem::OnHide() {
     _stopTime = _startTime = 0;
     _burstIsDue = _wasSeen = false;
     _particles.clear();
+    _shots.clear();
 }
 
 void ParticleSystem::Begin() {
@@ -91,36 +104,50 @@ void ParticleSystem::CatchUp() {
 
     if (now >= _startTime) {
         if (std::exchange(_burstIsDue, false)) {
-            for (int i = 0; i < _recipe.burst; ++i) Emit(_startTime, position);
+            for (int i = 0; i < _recipe.burst; ++i) Emit(_startTime, position, _random, FOREVER);
         }
         if (_recipe.rate > 0) {
             const auto dueBefore = [&](double time) { return std::ceil((time - _startTime) * _recipe.rate); };
             const double last = dueBefore(std::min(now, _stopTime));
             for (double next = dueBefore(std::max(_madeUntil, now - _recipe.life.max)); next < last; ++next) {
                 const double birth = _startTime + next / _recipe.rate;
-                Emit(birth, Lerp(_lastPosition, position,
-                                 static_cast<float>((birth - _madeUntil) / (now - _madeUntil))));
+                Emit(birth,
+                     Lerp(_lastPosition, position,
+                          static_cast<float>((birth - _madeUntil) / (now - _madeUntil))),
+                     _random, FOREVER);
             }
         }
         _madeUntil = now;
     }
     _lastPosition = position;
-    std::erase_if(_particles,
-                  [&](const Particle& particle) { return now - particle.birth >= particle.life; });
+
+    // The shots are in the order of their start.
+    const auto due = std::ranges::find_if(_shots, [&](const Shot& shot) { return shot.start > now; });
+    for (auto shot = _shots.begin(); shot != due; ++shot) {
+        if (now >= shot->until) continue;
+        for (int i = 0; i < _recipe.burst; ++i)
+            Emit(shot->start, position + shot->shift, shot->random, shot->until);
+    }
+    _shots.erase(_shots.begin(), due);
+
+    std::erase_if(_particles, [&](const Particle& particle) {
+        return now - particle.birth >= particle.life || now >= particle.until;
+    });
 }
 
-void ParticleSystem::Emit(double birth, Vec3 position) {
-    const Ray launch = Launch(_recipe, _random);
+void ParticleSystem::Emit(double birth, Vec3 position, RandomStream& random, double until) {
+    const Ray launch = Launch(_recipe, random);
     Particle particle{.birth = birth,
-                      .life = _recipe.life.Draw(_random),
+                      .until = until,
+                      .life = _recipe.life.Draw(random),
                       .origin = launch.origin * _recipe.radius,
-                      .velocity = launch.direction * _recipe.speed.Draw(_random),
-                      .size = _recipe.size.Draw(_random),
-                      .angle = _recipe.angle.Draw(_random),
-                      .spin = _recipe.spin.Draw(_random),
+                      .velocity = launch.direction * _recipe.speed.Draw(random),
+                      .size = _recipe.size.Draw(random),
+                      .angle = _recipe.angle.Draw(random),
+                      .spin = _recipe.spin.Draw(random),
                       .color = Color::WHITE};
     if (const auto& palette = _recipe.palette; !palette.empty()) {
-        particle.color = palette[static_cast<size_t>(_random.Int(0, static_cast<int>(palette.size())))];
+        particle.color = palette[static_cast<size_t>(random.Int(0, static_cast<int>(palette.size())))];
     }
     if (!_recipe.follow) {
         particle.origin = position + Owner().World().Direction(particle.origin);
@@ -130,7 +157,7 @@ void ParticleSystem::Emit(double birth, Vec3 position) {
 }
 
 void ParticleSystem::Draw(SceneBuilder& scene) {
-    if (!_burstIsDue && _madeUntil >= _stopTime && _particles.empty()) return;
+    if (!_burstIsDue && _madeUntil >= _stopTime && _particles.empty() && _shots.empty()) return;
     CatchUp();
     for (const Particle& particle : _particles) DrawParticle(scene, particle);
 }

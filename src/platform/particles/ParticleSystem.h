@@ -18,6 +18,14 @@ public:
     void Stop();
     bool IsEmitting() const;
 
+    // Whether all that it shows are bursts that stay where they were made, so that `BurstAt` can show them
+    // anywhere.
+    virtual bool IsBurstOnly() const { return _recipe.rate == 0 && !_recipe.follow; }
+    // Bursts as a new instance would if its object stood `shift` further on, beside whatever it shows
+    // already, and for `seconds` at most; this system alone. So one instance that stays shown stands in for
+    // any number of short effects of its kind.
+    void BurstAt(Vec3 shift, float seconds);
+
     // The greatest speed and lifetime; a range in the template keeps its proportions.
     float StartSpeed() const { return _recipe.speed.max; }
     void SetStartSpeed(float speed) { _recipe.speed.ScaleTo(speed); }
@@ -39,6 +47,8 @@ protected:
 private:
     struct Particle {
         double birth;
+        // When its effect is taken away, if that is sooner than its death.
+        double until;
         float life;
         Vec3 origin;
         Vec3 velocity;
@@ -48,12 +58,20 @@ private:
         Color color;
     };
 
+    // A burst of `BurstAt` that is still to be made.
+    struct Shot {
+        double start;
+        double until;
+        Vec3 shift;
+        RandomStream random;
+    };
+
     void Draw(SceneBuilder& scene) override;
 
     void Begin();
     void End();
     void CatchUp();
-    void Emit(double birth, Vec3 position);
+    void Emit(double birth, Vec3 position, RandomStream& random, double until);
     void DrawParticle(SceneBuilder& scene, const Particle& particle) const;
 
     // What a picture reads of every system, also of those with nothing to show, comes first.
@@ -62,6 +80,7 @@ private:
     // Up to when particles have been made, and where the emitter was then.
     double _madeUntil = 0;
     std::vector<Particle> _particles;
+    std::vector<Shot> _shots;
     Vec3 _lastPosition;
     bool _wasSeen = false;
     bool _playOnShow = true;

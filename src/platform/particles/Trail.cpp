@@ -14,6 +14,7 @@ public:
     Trail() { _recipe.look = Stamp::BLOB; }
 
     void Bind(Binder& bind) override { _recipe.BindLook(bind); }
+    bool IsBurstOnly() const override { return false; }
 
 private:
     struct Point {

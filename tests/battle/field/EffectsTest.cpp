@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,37 @@ TEST_F(EffectsTest, EachGoesBackAfterItsOwnTimeWhateverTheOthersWait) {
         for (size_t i = 0; i < cases.size(); ++i) {
             EXPECT_EQ(shown[i]->IsActive(), at < cases[i].shownAt + cases[i].seconds)
                 << "shown at " << cases[i].shownAt << " for " << cases[i].seconds << ", seen at " << at;
+        }
+    }
+}
+
+TEST_F(EffectsTest, BurstsOfAKindShowFromOneInstanceAndTheRestFromThePool) {
+    const auto shownOf = [](const std::string& path) {
+        return std::ranges::count_if(Object::Roots(), [&](const Object* root) {
+            return root->IsActive() && root->TemplatePath() == path;
+        });
+    };
+    struct Case {
+        std::string xml;
+        long shownAtOnce;
+    };
+    const std::vector<Case> cases{
+        {"<Particles><Particles burst='3' life='0.2'/><Particles burst='1' delay='0.1'/></Particles>", 1},
+        {"<Particles burst='3' rate='5'/>", 3},
+        {"<Particles burst='3'><Particles burst='1' follow='true'/></Particles>", 3},
+        {"<Particles burst='3'><Trail/></Particles>", 3},
+        {"<Particles burst='3'><Box/></Particles>", 3},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const std::string path = "Effect/Kind" + std::to_string(i);
+        Define(path, cases[i].xml);
+        for (int round = 0; round < 2; ++round) {
+            for (int shown = 0; shown < 3; ++shown) Effects::Show(path.substr(7), {float(shown), 0, 0}, 1);
+            EXPECT_EQ(shownOf(path), cases[i].shownAtOnce) << cases[i].xml;
+            RunFor(1.5f);
+            EXPECT_EQ(shownOf(path), cases[i].shownAtOnce == 1 ? 1 : 0) << cases[i].xml;
+            // As when a boss fight begins.
+            ResourceManager::ReleaseAll();
         }
     }
 }

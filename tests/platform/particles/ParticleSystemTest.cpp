@@ -51,6 +51,35 @@ TEST_F(ParticleSystemTest, AStreamIsTheSameWatchedOrNotAndLeavesTheGamesDiceAlon
     EXPECT_EQ(Random::Int(0, 1 << 30), RandomStream(1).Int(0, 1 << 30));
 }
 
+TEST_F(ParticleSystemTest, OneSystemBurstsAnywhereEachBurstForItsOwnTime) {
+    auto& system = *Instantiate("<Particles burst='2' life='1' size='0.1'/>").Get<ParticleSystem>();
+    system.Stop();
+    const auto near = [&](float x) {
+        return std::ranges::count_if(Look(), [&](Vec3 middle) { return std::abs(middle.x - x) < 0.5f; });
+    };
+    system.BurstAt({10, 0, 0}, 3);
+    system.BurstAt({-10, 0, 0}, 0.5f);
+    Watch(0.25f);
+    EXPECT_EQ(Look().size(), 4u);
+    EXPECT_EQ(near(10), 2);
+    EXPECT_EQ(near(-10), 2);
+    Watch(0.5f);
+    EXPECT_EQ(near(-10), 0) << "its time is up";
+    EXPECT_EQ(near(10), 2);
+    Watch(0.5f);
+    EXPECT_TRUE(Look().empty()) << "they have died";
+
+    // Made only once a camera looks, they come no later than they would have died.
+    system.BurstAt({}, 3);
+    RunFor(1.5f);
+    EXPECT_TRUE(Look().empty());
+    system.BurstAt({}, 3);
+    system.Owner().SetActive(false);
+    system.Owner().SetActive(true);
+    system.Stop();
+    EXPECT_TRUE(Look().empty()) << "hiding forgets them";
+}
+
 TEST_F(ParticleSystemTest, StoppingReachesChildrenAndLetsParticlesPlayOut) {
     auto& group =
         *Instantiate("<Particles><Particles rate='20' life='1'/></Particles>").Get<ParticleSystem>();
