@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "platform/math/Vector.h"
@@ -14,13 +15,15 @@ public:
     GroundGrid() { _heads.fill(NONE); }
 
     void Clear() {
-        for (const Entry& entry : _entries) _heads[entry.cell] = NONE;
+        for (const uint16_t cell : _cells) _heads[cell] = NONE;
+        _cells.clear();
         _entries.clear();
     }
 
     void Add(Vec3 position, const Item& item) {
         const size_t cell = CellAt(Line(position.x), Line(position.z));
-        _entries.push_back({item, cell, _heads[cell]});
+        _entries.push_back({item, _heads[cell]});
+        _cells.push_back(static_cast<uint16_t>(cell));
         _heads[cell] = static_cast<int>(_entries.size()) - 1;
     }
 
@@ -44,12 +47,12 @@ public:
 
 private:
     static constexpr int SIDE = 64;
+    static_assert(SIDE * SIDE <= 1 << 16, "a cell is numbered in 16 bits");
     static constexpr float CELL_SIZE = 1.25f;
     static constexpr int NONE = -1;
 
     struct Entry {
         Item item;
-        size_t cell;
         int next;
     };
 
@@ -64,4 +67,7 @@ private:
 
     std::array<int, size_t{SIDE} * SIDE> _heads;
     std::vector<Entry> _entries;
+    // The cell of each entry, apart, so that clearing reads no more than these: a frame later the entries are
+    // long gone from the cache.
+    std::vector<uint16_t> _cells;
 };

@@ -47,8 +47,10 @@ void Trigger::Report(const std::vector<Contact>& contacts, Vec3 end) {
     }
 
     _from = Owner().Position();
-    std::erase_if(_touching, [this](const Touch& touched) {
+    if (_touching.empty()) return;
+    const float radius = WorldRadius();
+    std::erase_if(_touching, [&](const Touch& touched) {
         const Collider* other = touched.handle.Get();
-        return !other || !other->IsShown() || !other->Shape().Grown(WorldRadius()).Contains(_from);
+        return !other || !other->IsShown() || !other->Shape().Grown(radius).Contains(_from);
     });
 }
