@@ -190,19 +190,19 @@ private:
     mutable Affine _world;
     std::vector<Component*> _moreVisuals;
 
+    // What the game reads of an object that it moves, finds, shows or hides, together.
     Object* _parent = nullptr;
-    size_t _siblingIndex = 0;
-    std::vector<std::unique_ptr<Component>> _components;
-
-    Vec3 _localPosition;
-    Quat _localRotation;
-    Vec3 _localScale = Vec3::ONE;
-
     bool _activeSelf = true;
     bool _built = false;
     bool _kept = false;
     bool _destroyed = false;
     uint32_t _handOut = 0;
+    std::vector<std::unique_ptr<Component>> _components;
+    Vec3 _localPosition;
+    Vec3 _localScale = Vec3::ONE;
+    Quat _localRotation;
+
+    size_t _siblingIndex = 0;
     uint32_t _treeVersion = 0;
 
     std::string _name;
