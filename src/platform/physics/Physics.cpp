@@ -49,22 +49,25 @@ class SolidIndex {
 public:
     void Clear() {
         _small.Clear();
+        _smallReach = 0;
         _large.clear();
     }
 
     void Add(Collider& collider, uint64_t order) {
         const Solid solid{collider.Shape(), order, &collider, collider.Owner().HandOut()};
         const Vec3 extent = solid.shape.Extent();
-        if (std::max(extent.x, extent.z) > SMALL_EXTENT) {
+        const float reach = std::max(extent.x, extent.z);
+        if (reach > SMALL_EXTENT) {
             _large.push_back(solid);
         } else {
             _small.Add(solid.shape.center, solid);
+            _smallReach = std::max(_smallReach, reach);
         }
     }
 
     template <class Visit>
     void ForEachNear(Vec3 from, Vec3 to, float radius, Visit&& visit) const {
-        _small.ForEachNear(from, to, radius + SMALL_EXTENT, visit);
+        _small.ForEachNear(from, to, radius + _smallReach + Bounds::SLACK, visit);
         for (const Solid& solid : _large) visit(solid);
     }
 
@@ -72,6 +75,9 @@ private:
     static constexpr float SMALL_EXTENT = 1.1f;
 
     GroundGrid<Solid> _small;
+    // How far the widest of them reaches from its middle, so that a search looks at no more cells than it
+    // must.
+    float _smallReach = 0;
     std::vector<Solid> _large;
 };
 
@@ -106,11 +112,18 @@ void Physics::Step() {
     static std::vector<Trigger::Contact> contacts;
     bool indexed = false;
 
+    // Only the layers that some trigger reports are indexed. A trigger's layers are set before it shows, and
+    // one that shows during this walk waits for the next.
+    LayerMask reported = 0;
+    _triggers.ForEach([&](const Trigger& trigger) {
+        if (trigger._listener) reported |= trigger._mask;
+    });
     _triggers.ForEach([&](Trigger& trigger) {
         if (!trigger._listener) return;
         if (!std::exchange(indexed, true)) {
             for (size_t layer = 0; layer < solids.size(); ++layer) {
                 if (solids[layer]) solids[layer]->Clear();
+                if ((reported & (LayerMask{1} << layer)) == 0) continue;
                 _colliders[layer].ForEach([&](Collider& collider) {
                     if (!solids[layer]) solids[layer] = std::make_unique<SolidIndex>();
                     solids[layer]->Add(collider, collider._order);

@@ -141,4 +141,18 @@ TEST_F(PhysicsTest, AcrossLayersTheFirstShownComesFirst) {
     EXPECT_EQ(MoveAndStep(probe, {5, 1, 10}), (Names{"special", "hero"}));
 }
 
+TEST_F(PhysicsTest, TriggersOfDifferentLayersMeetEvenTheWidestFigureAtItsRim) {
+    Figure("thin", {0, 0, 0});
+    Instantiate(R"(<Collider name="wide" layer="zombie" radius="1" height="2" center="0 1 0"/>)")
+        .SetPosition({6, 0, 0});
+    Figure("hero", {3, 0, 0}, "hero");
+    Trigger& grazing = Probe({7.2f, 1, -5});
+    grazing.SetMask(MaskOf(Layer::ZOMBIE));
+    Trigger& heroes = Probe({3, 1, -5});
+    heroes.SetMask(MaskOf(Layer::HERO));
+
+    grazing.Owner().SetPosition({7.2f, 1, 5});
+    EXPECT_EQ(MoveAndStep(heroes, {3, 1, 5}), (Names{"wide", "hero"}));
+}
+
 }  // namespace
