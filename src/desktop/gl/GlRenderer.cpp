@@ -49,15 +49,23 @@ void GlRenderer::SetTarget(const gl::Target& target) {
 }
 
 bool GlRenderer::Draw(const DrawList2D& overlay) {
-    Frame frame = Prepare(overlay);
-    if (_lag == Lag::NONE) return Paint(Finish(std::move(frame)));
-
-    const bool drawn = _behind && Paint(*std::move(_behind));
+    // The first picture, and the first after a gap, are drawn at once.
+    if (_lag == Lag::NONE || !_behind) {
+        Frame frame = Finish(Prepare(overlay, false));
+        const bool drawn = Paint(frame);
+        if (_lag == Lag::ONE_FRAME) {
+            frame.changed = false;
+            _behind = std::move(frame);
+        }
+        return drawn;
+    }
+    Frame frame = Prepare(overlay, true);
+    const bool drawn = Paint(*_behind);
     _behind = Finish(std::move(frame));
     return drawn;
 }
 
-GlRenderer::Frame GlRenderer::Prepare(const DrawList2D& overlay) {
+GlRenderer::Frame GlRenderer::Prepare(const DrawList2D& overlay, bool alongside) {
     const Rect screen{0, 0, float(_target.width), float(_target.height)};
     const auto cover = std::find_if(overlay.commands.rbegin(), overlay.commands.rend(),
                                     [&](const DrawCommand2D& command) { return Covers(command, screen); });
@@ -66,7 +74,7 @@ GlRenderer::Frame GlRenderer::Prepare(const DrawList2D& overlay) {
                           overlay.commands.end());
     frame.shown = ShownTextures(frame.commands);
     frame.changed = RefreshTextures(frame.shown);
-    if (frame.worldShows) _scene.StartBuilding(_lag == Lag::ONE_FRAME);
+    if (frame.worldShows) _scene.StartBuilding(alongside);
     return frame;
 }
 
@@ -75,7 +83,7 @@ GlRenderer::Frame GlRenderer::Finish(Frame frame) {
     return frame;
 }
 
-bool GlRenderer::Paint(Frame frame) {
+bool GlRenderer::Paint(const Frame& frame) {
     if (!frame.changed && _lastCommands && std::ranges::equal(frame.commands, *_lastCommands)) return false;
 
     if (frame.worldShows) _scene.Draw(_target);
@@ -83,7 +91,7 @@ bool GlRenderer::Paint(Frame frame) {
     _painter.Paint(frame.commands, _target);
     ClearAroundTarget();
 
-    _lastCommands = std::move(frame.commands);
+    _lastCommands = frame.commands;
     _textures.Sweep();
     return true;
 }

@@ -21,7 +21,7 @@ public:
     void SetTarget(const gl::Target& target);
     // The target has lost its pixels, so the next frame is drawn whatever it shows.
     void ForgetLastPicture() { _lastCommands.reset(); }
-    // A frame behind, the next call draws nothing: what the last one was given is out of date.
+    // What the last call was given is out of date, so a frame behind, the next call draws at once.
     void ForgetFrameBehind() { _behind.reset(); }
 
     bool Draw(const DrawList2D& overlay) override;
@@ -38,10 +38,11 @@ private:
         bool changed;
     };
 
-    // Brings the textures up to date and starts working out the world.
-    Frame Prepare(const DrawList2D& overlay);
+    // Brings the textures up to date and starts working out the world, on a thread of its own when
+    // `alongside`.
+    Frame Prepare(const DrawList2D& overlay, bool alongside);
     Frame Finish(Frame frame);
-    bool Paint(Frame frame);
+    bool Paint(const Frame& frame);
     bool Refresh(const TexturePtr& texture);
     bool RefreshTextures(std::span<const TexturePtr> shown);
     void ClearAroundTarget() const;

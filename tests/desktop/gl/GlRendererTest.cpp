@@ -150,16 +150,23 @@ TEST_F(GlRendererTest, AFrameBehindEachPictureShowsWhatTheCallBeforeWasGiven) {
         return pixel(place) != pixel(other) && pixel(other) == pixel({0, 3, 0});
     };
 
-    EXPECT_FALSE(behind.Draw(corner)) << "nothing was given before";
-    ball.SetPosition(right);
-    corner.commands.front().shape = Box({0, 0, 10, 10}, GREEN);
-    ASSERT_TRUE(behind.Draw(corner));
-    EXPECT_TRUE(ballIsAt(left));
-    EXPECT_EQ(behind.ReadPixels().pixels[0], 255) << "the red box";
+    const auto give = [&](Vec3 place, Color color) {
+        ball.SetPosition(place);
+        corner.commands.front().shape = Box({0, 0, 10, 10}, color);
+        return behind.Draw(corner);
+    };
+    const auto boxIs = [&](Color color) {
+        const std::vector<uint8_t> pixels = behind.ReadPixels().pixels;
+        return Color::FromBytes(pixels[0], pixels[1], pixels[2]) == color;
+    };
 
+    ASSERT_TRUE(give(left, RED)) << "the first picture is drawn at once";
+    EXPECT_TRUE(ballIsAt(left) && boxIs(RED));
+    EXPECT_FALSE(give(right, GREEN)) << "what the call before was given is shown already";
+    ASSERT_TRUE(give(left, BLUE));
+    EXPECT_TRUE(ballIsAt(right) && boxIs(GREEN));
     ASSERT_TRUE(behind.Draw(corner));
-    EXPECT_TRUE(ballIsAt(right));
-    EXPECT_EQ(behind.ReadPixels().pixels[1], 255) << "the green box";
+    EXPECT_TRUE(ballIsAt(left) && boxIs(BLUE));
     EXPECT_FALSE(behind.Draw(corner)) << "nothing changed";
 }
 
