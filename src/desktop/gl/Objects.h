@@ -1,6 +1,5 @@
 #pragma once
 
-#include <bit>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -54,15 +53,12 @@ public:
 
     void Bind() const { glBindBuffer(_target, Id()); }
 
-    // Binds the buffer and replaces all that it holds. The room is new each time, so that a picture that is
-    // still being filled keeps the old, and of a size rounded up to a power of two, so that the driver is
-    // handed the same few sizes of block: sizes new every frame would leave the heap full of gaps.
+    // Binds the buffer and replaces all that it holds.
     template <class Items>
     void Upload(const Items& items, GLenum usage = GL_STREAM_DRAW) const {
         Bind();
-        const size_t bytes = std::span(items).size_bytes();
-        glBufferData(_target, static_cast<GLsizeiptr>(std::bit_ceil(bytes)), nullptr, usage);
-        glBufferSubData(_target, 0, static_cast<GLsizeiptr>(bytes), std::data(items));
+        glBufferData(_target, static_cast<GLsizeiptr>(std::span(items).size_bytes()), std::data(items),
+                     usage);
     }
 
 private:
