@@ -30,11 +30,11 @@ bool Open(const std::string& path) {
 }
 
 // In a game that has shown nothing but the field for a second, so that no other screen has paid for its
-// pictures.
+// pictures. It draws a frame behind, as the window does.
 double TimeFirstOpening(const std::string& path) {
     const drive::TemporaryFolder home;
     Veteran player(home.Path());
-    desktop::OffscreenView view;
+    desktop::OffscreenView view(desktop::GlRenderer::Lag::ONE_FRAME);
     for (int frame = 0; frame < 3; ++frame) {
         player.Game().Step();
         view.Draw();
