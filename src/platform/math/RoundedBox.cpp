@@ -5,6 +5,9 @@
 namespace {
 
 constexpr std::array AXES = {&Vec3::x, &Vec3::y, &Vec3::z};
+// More than rounding can take from a quick look, so that it leaves out only what the exact one leaves out
+// too.
+constexpr float SLACK = 1e-3f;
 
 }  // namespace
 
@@ -22,6 +25,12 @@ std::optional<float> RoundedBox::FirstTouch(Vec3 from, Vec3 to) const {
         const float reach = half.*axis + radius;
         if (std::min(start.*axis, end.*axis) > reach || std::max(start.*axis, end.*axis) < -reach) return {};
     }
+    // On the ground, a way that passes further from the middle than the corners reach misses it.
+    const Vec3 across = way.Flat();
+    const float sqrAcross = across.SqrLength();
+    const float nearestOnGround = sqrAcross > 0 ? Clamp01(-Dot(start.Flat(), across) / sqrAcross) : 0;
+    const float reach = std::sqrt(half.x * half.x + half.z * half.z) + radius + SLACK;
+    if ((start + across * nearestOnGround).Flat().SqrLength() > reach * reach) return {};
     if (Contains(from)) return 0;
     if (from == to) return {};
 
