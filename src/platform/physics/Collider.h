@@ -35,4 +35,7 @@ private:
     // Where Physics keeps it while it shows.
     Layer _layer = Layer::DEFAULT;
     uint64_t _order = 0;
+    // Where the frame's contacts keep it as it stood, in the frame that `_indexedIn` counts.
+    uint64_t _indexedIn = 0;
+    uint32_t _slot = 0;
 };

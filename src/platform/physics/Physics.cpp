@@ -1,5 +1,6 @@
 #include "platform/physics/Physics.h"
 
+#include <bit>
 #include <memory>
 
 #include "platform/math/GroundGrid.h"
@@ -17,6 +18,9 @@ struct Solid {
     uint64_t order;
     Collider* collider;
     uint32_t handOut;
+    // The look of the frame for the contacts of a trigger that touches it already, which does not meet it
+    // again.
+    uint32_t touchedIn = 0;
 };
 
 // The box around a sphere's way, for a quick look before the exact one. It is a little larger, so that it
@@ -43,8 +47,9 @@ struct Bounds {
     }
 };
 
-// The frame's solids of one layer. Those of a figure's size go in the grid; the few that would widen every
-// search of it, such as the ground, are simply all looked at.
+// Where the frame's solids of one layer stand, by their slots among all the frame's solids. Those of a
+// figure's size go in the grid; the few that would widen every search of it, such as the ground, are simply
+// all looked at.
 class SolidIndex {
 public:
     void Clear() {
@@ -53,14 +58,13 @@ public:
         _large.clear();
     }
 
-    void Add(Collider& collider, uint64_t order) {
-        const Solid solid{collider.Shape(), order, &collider, collider.Owner().HandOut()};
-        const Vec3 extent = solid.shape.Extent();
+    void Add(uint32_t slot, const RoundedBox& shape) {
+        const Vec3 extent = shape.Extent();
         const float reach = std::max(extent.x, extent.z);
         if (reach > SMALL_EXTENT) {
-            _large.push_back(solid);
+            _large.push_back(slot);
         } else {
-            _small.Add(solid.shape.center, solid);
+            _small.Add(shape.center, slot);
             _smallReach = std::max(_smallReach, reach);
         }
     }
@@ -68,17 +72,17 @@ public:
     template <class Visit>
     void ForEachNear(Vec3 from, Vec3 to, float radius, Visit&& visit) const {
         _small.ForEachNear(from, to, radius + _smallReach + Bounds::SLACK, visit);
-        for (const Solid& solid : _large) visit(solid);
+        for (const uint32_t slot : _large) visit(slot);
     }
 
 private:
     static constexpr float SMALL_EXTENT = 1.1f;
 
-    GroundGrid<Solid> _small;
+    GroundGrid<uint32_t> _small;
     // How far the widest of them reaches from its middle, so that a search looks at no more cells than it
     // must.
     float _smallReach = 0;
-    std::vector<Solid> _large;
+    std::vector<uint32_t> _large;
 };
 
 }  // namespace
@@ -107,10 +111,16 @@ std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, LayerMa
 }
 
 void Physics::Step() {
+    // By slot.
+    static std::vector<Solid> frame;
     // By layer, each made when its layer first has a collider.
     static std::array<std::unique_ptr<SolidIndex>, LAYERS> solids;
     static std::vector<Trigger::Contact> contacts;
+    // Counts the frames whose solids were indexed, which tells a collider's slot of this frame from an old
+    // one.
+    static uint64_t indexings = 0;
     bool indexed = false;
+    uint32_t looks = 0;
 
     // Only the layers that some trigger reports are indexed. A trigger's layers are set before it shows, and
     // one that shows during this walk waits for the next.
@@ -118,35 +128,54 @@ void Physics::Step() {
     _triggers.ForEach([&](const Trigger& trigger) {
         if (trigger._listener) reported |= trigger._mask;
     });
+    const auto index = [&] {
+        ++indexings;
+        frame.clear();
+        for (size_t layer = 0; layer < solids.size(); ++layer) {
+            if (solids[layer]) solids[layer]->Clear();
+            if ((reported & (LayerMask{1} << layer)) == 0) continue;
+            _colliders[layer].ForEach([&](Collider& collider) {
+                if (!solids[layer]) solids[layer] = std::make_unique<SolidIndex>();
+                collider._slot = static_cast<uint32_t>(frame.size());
+                collider._indexedIn = indexings;
+                const Solid& solid = frame.emplace_back(collider.Shape(), collider._order, &collider,
+                                                        collider.Owner().HandOut());
+                solids[layer]->Add(collider._slot, solid.shape);
+            });
+        }
+    };
+    // Those that the trigger still touches, as long as they are what they were when they were indexed.
+    const auto markTouched = [&](const Trigger& trigger) {
+        for (const Handle<Collider>& touched : trigger._touching) {
+            const Collider* collider = touched.Get();
+            if (!collider || collider->_indexedIn != indexings) continue;
+            Solid& solid = frame[collider->_slot];
+            if (solid.handOut == collider->Owner().HandOut()) solid.touchedIn = looks;
+        }
+    };
+
     _triggers.ForEach([&](Trigger& trigger) {
         if (!trigger._listener) return;
-        if (!std::exchange(indexed, true)) {
-            for (size_t layer = 0; layer < solids.size(); ++layer) {
-                if (solids[layer]) solids[layer]->Clear();
-                if ((reported & (LayerMask{1} << layer)) == 0) continue;
-                _colliders[layer].ForEach([&](Collider& collider) {
-                    if (!solids[layer]) solids[layer] = std::make_unique<SolidIndex>();
-                    solids[layer]->Add(collider, collider._order);
-                });
-            }
-        }
+        if (!std::exchange(indexed, true)) index();
+        ++looks;
+        markTouched(trigger);
 
         const Vec3 end = trigger.Owner().Position();
         const float radius = trigger.WorldRadius();
         contacts.clear();
         const Bounds way = Bounds::Of(trigger._from, end, radius);
-        const auto meet = [&](const Solid& solid) {
-            if (!way.Meets(solid.shape)) return;
-            if (trigger.IsTouching(*solid.collider, solid.handOut)) return;
+        const auto meet = [&](uint32_t slot) {
+            const Solid& solid = frame[slot];
+            if (solid.touchedIn == looks || !way.Meets(solid.shape)) return;
             const std::optional<float> time = solid.shape.Grown(radius).FirstTouch(trigger._from, end);
             // An earlier listener may have sent the object through its pool to somewhere else.
             if (time && solid.collider->Owner().HandOut() == solid.handOut) {
                 contacts.push_back({*time, solid.order, solid.collider});
             }
         };
-        for (size_t layer = 0; layer < solids.size(); ++layer) {
-            if (solids[layer] && (trigger._mask & (LayerMask{1} << layer)) != 0)
-                solids[layer]->ForEachNear(trigger._from, end, radius, meet);
+        for (LayerMask layers = trigger._mask & reported; layers != 0; layers &= layers - 1) {
+            const auto layer = static_cast<size_t>(std::countr_zero(layers));
+            if (solids[layer]) solids[layer]->ForEachNear(trigger._from, end, radius, meet);
         }
         std::ranges::sort(contacts, {},
                           [](const auto& contact) { return std::pair(contact.time, contact.order); });

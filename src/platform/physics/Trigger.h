@@ -39,20 +39,7 @@ private:
         Handle<Collider> collider;
     };
 
-    // A collider met and not yet left.
-    struct Touch {
-        const Collider* collider;
-        uint32_t handOut;
-        Handle<Collider> handle;
-
-        auto Key() const { return std::pair(collider, handOut); }
-    };
-
     float WorldRadius() const;
-    bool IsTouching(const Collider& collider, uint32_t handOut) const {
-        return !_touching.empty() && IsAmongTouched(collider, handOut);
-    }
-    bool IsAmongTouched(const Collider& collider, uint32_t handOut) const;
     // Tells the listener of the contacts on the way to `end`, which it is not touching already.
     void Report(const std::vector<Contact>& contacts, Vec3 end);
 
@@ -60,9 +47,9 @@ private:
     float _radius = 0.5f;
     LayerMask _mask = ALL_LAYERS;
     Vec3 _from;
-    // By address, since all that matters is whether a collider is among them: a piercing shot or an area may
-    // touch a crowd.
-    std::vector<Touch> _touching;
+    // The colliders met and not yet left, in no order: a piercing shot or an area may touch a crowd, which
+    // Physics marks among the frame's solids before it looks for new contacts.
+    std::vector<Handle<Collider>> _touching;
     // Tells that the listener has begun a new way, as it does by returning the object to its pool.
     uint32_t _restarts = 0;
 };
