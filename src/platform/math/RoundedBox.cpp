@@ -11,12 +11,6 @@ constexpr float SLACK = 1e-3f;
 
 }  // namespace
 
-bool RoundedBox::Contains(Vec3 point) const {
-    Vec3 outside = point - center;
-    for (const auto axis : AXES) outside.*axis = std::max(std::abs(outside.*axis) - half.*axis, 0.0f);
-    return outside.SqrLength() <= radius * radius;
-}
-
 std::optional<float> RoundedBox::FirstTouch(Vec3 from, Vec3 to) const {
     const Vec3 start = from - center;
     const Vec3 end = to - center;

@@ -23,13 +23,18 @@ struct Solid {
     uint32_t touchedIn = 0;
 };
 
-// The box around a sphere's way, for a quick look before the exact one. It is a little larger, so that it
-// leaves out only what the exact look leaves out too.
+// The box around a shape, or around a sphere's way, for a quick look before the exact one. Around a way it is
+// a little larger, so that it leaves out only what the exact look leaves out too.
 struct Bounds {
     static constexpr float SLACK = 1e-3f;
 
     Vec3 least;
     Vec3 most;
+
+    static Bounds Of(const RoundedBox& shape) {
+        const Vec3 extent = shape.Extent();
+        return {shape.center - extent, shape.center + extent};
+    }
 
     static Bounds Of(Vec3 from, Vec3 to, float radius) {
         const float margin = radius + SLACK;
@@ -39,17 +44,16 @@ struct Bounds {
                  std::max(from.z, to.z) + margin}};
     }
 
-    bool Meets(const RoundedBox& shape) const {
-        const Vec3 extent = shape.Extent();
-        return shape.center.x + extent.x >= least.x && shape.center.x - extent.x <= most.x &&
-               shape.center.z + extent.z >= least.z && shape.center.z - extent.z <= most.z &&
-               shape.center.y + extent.y >= least.y && shape.center.y - extent.y <= most.y;
+    bool Meets(const Bounds& other) const {
+        return other.most.x >= least.x && other.least.x <= most.x && other.most.z >= least.z &&
+               other.least.z <= most.z && other.most.y >= least.y && other.least.y <= most.y;
     }
 };
 
 // Where the frame's solids of one layer stand, by their slots among all the frame's solids. Those of a
 // figure's size go in the grid; the few that would widen every search of it, such as the ground, are simply
-// all looked at.
+// all looked at. Each keeps its box beside its slot, so that a search reads the solids themselves only for
+// those that its way meets.
 class SolidIndex {
 public:
     void Clear() {
@@ -59,30 +63,41 @@ public:
     }
 
     void Add(uint32_t slot, const RoundedBox& shape) {
+        const Spot spot{Bounds::Of(shape), slot};
         const Vec3 extent = shape.Extent();
         const float reach = std::max(extent.x, extent.z);
         if (reach > SMALL_EXTENT) {
-            _large.push_back(slot);
+            _large.push_back(spot);
         } else {
-            _small.Add(shape.center, slot);
+            _small.Add(shape.center, spot);
             _smallReach = std::max(_smallReach, reach);
         }
     }
 
+    // The slots of those whose boxes meet the box around the sphere's way.
     template <class Visit>
-    void ForEachNear(Vec3 from, Vec3 to, float radius, Visit&& visit) const {
-        _small.ForEachNear(from, to, radius + _smallReach + Bounds::SLACK, visit);
-        for (const uint32_t slot : _large) visit(slot);
+    void ForEachMet(Vec3 from, Vec3 to, float radius, Visit&& visit) const {
+        const Bounds way = Bounds::Of(from, to, radius);
+        const auto meet = [&](const Spot& spot) {
+            if (way.Meets(spot.bounds)) visit(spot.slot);
+        };
+        _small.ForEachNear(from, to, radius + _smallReach + Bounds::SLACK, meet);
+        for (const Spot& spot : _large) meet(spot);
     }
 
 private:
     static constexpr float SMALL_EXTENT = 1.1f;
 
-    GroundGrid<uint32_t> _small;
+    struct Spot {
+        Bounds bounds;
+        uint32_t slot;
+    };
+
+    GroundGrid<Spot> _small;
     // How far the widest of them reaches from its middle, so that a search looks at no more cells than it
     // must.
     float _smallReach = 0;
-    std::vector<uint32_t> _large;
+    std::vector<Spot> _large;
 };
 
 }  // namespace
@@ -163,10 +178,9 @@ void Physics::Step() {
         const Vec3 end = trigger.Owner().Position();
         const float radius = trigger.WorldRadius();
         contacts.clear();
-        const Bounds way = Bounds::Of(trigger._from, end, radius);
         const auto meet = [&](uint32_t slot) {
             const Solid& solid = frame[slot];
-            if (solid.touchedIn == looks || !way.Meets(solid.shape)) return;
+            if (solid.touchedIn == looks) return;
             const std::optional<float> time = solid.shape.Grown(radius).FirstTouch(trigger._from, end);
             // An earlier listener may have sent the object through its pool to somewhere else.
             if (time && solid.collider->Owner().HandOut() == solid.handOut) {
@@ -175,7 +189,7 @@ void Physics::Step() {
         };
         for (LayerMask layers = trigger._mask & reported; layers != 0; layers &= layers - 1) {
             const auto layer = static_cast<size_t>(std::countr_zero(layers));
-            if (solids[layer]) solids[layer]->ForEachNear(trigger._from, end, radius, meet);
+            if (solids[layer]) solids[layer]->ForEachMet(trigger._from, end, radius, meet);
         }
         std::ranges::sort(contacts, {},
                           [](const auto& contact) { return std::pair(contact.time, contact.order); });
