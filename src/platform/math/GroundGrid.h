@@ -35,8 +35,9 @@ public:
         const int right = std::min(Line(std::max(a.x, b.x) + margin), left + SIDE - 1);
         const int back = std::min(Line(std::max(a.z, b.z) + margin), front + SIDE - 1);
         for (int row = front; row <= back; ++row) {
+            const int* const heads = &_heads[CellAt(0, row)];
             for (int column = left; column <= right; ++column) {
-                for (int at = _heads[CellAt(column, row)]; at != NONE;) {
+                for (int at = heads[CellAt(column, 0)]; at != NONE;) {
                     const Entry& entry = _entries[static_cast<size_t>(at)];
                     visit(entry.item);
                     at = entry.next;
@@ -61,8 +62,9 @@ private:
         constexpr int FAR = 4096;
         return std::clamp(Saturate(coordinate / CELL_SIZE + FAR), 0, 2 * FAR);
     }
+    // Lines are never negative.
     static size_t CellAt(int column, int row) {
-        return static_cast<size_t>(row % SIDE * SIDE + column % SIDE);
+        return static_cast<size_t>(row) % SIDE * SIDE + static_cast<size_t>(column) % SIDE;
     }
 
     std::array<int, size_t{SIDE} * SIDE> _heads;

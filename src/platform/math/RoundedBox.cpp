@@ -15,16 +15,18 @@ std::optional<float> RoundedBox::FirstTouch(Vec3 from, Vec3 to) const {
     const Vec3 start = from - center;
     const Vec3 end = to - center;
     const Vec3 way = to - from;
-    for (const auto axis : AXES) {
-        const float reach = half.*axis + radius;
-        if (std::min(start.*axis, end.*axis) > reach || std::max(start.*axis, end.*axis) < -reach) return {};
-    }
+    const Vec3 reach = Extent();
+    const auto misses = [](float start, float end, float reach) {
+        return std::min(start, end) > reach || std::max(start, end) < -reach;
+    };
+    if (misses(start.x, end.x, reach.x) || misses(start.z, end.z, reach.z) || misses(start.y, end.y, reach.y))
+        return {};
     // On the ground, a way that passes further from the middle than the corners reach misses it.
     const Vec3 across = way.Flat();
     const float sqrAcross = across.SqrLength();
     const float nearestOnGround = sqrAcross > 0 ? Clamp01(-Dot(start.Flat(), across) / sqrAcross) : 0;
-    const float reach = std::sqrt(half.x * half.x + half.z * half.z) + radius + SLACK;
-    if ((start + across * nearestOnGround).Flat().SqrLength() > reach * reach) return {};
+    const float reachOnGround = std::sqrt(half.x * half.x + half.z * half.z) + radius + SLACK;
+    if ((start + across * nearestOnGround).Flat().SqrLength() > reachOnGround * reachOnGround) return {};
     if (Contains(from)) return 0;
     if (from == to) return {};
 
