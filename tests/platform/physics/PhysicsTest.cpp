@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <fmt/core.h>
 
 #include "platform/base/Random.h"
@@ -88,6 +90,28 @@ TEST_F(PhysicsTest, AColliderIsReportedOnceForEachEntry) {
 
     walker.Owner().BeginHandOut();
     EXPECT_EQ(MoveAndStep(walker, {}), Names{"walker"}) << "out of its pool again, it is somebody else";
+}
+
+TEST_F(PhysicsTest, AStillTriggerReportsEachOfACrowdOnceUntilItLeaves) {
+    std::vector<Object*> crowd;
+    for (const auto& [name, x, layer] : {std::tuple{"a", -0.6f, "zombie"},
+                                         {"b", -0.3f, "hero"},
+                                         {"c", 0.0f, "zombie"},
+                                         {"d", 0.3f, "hero"},
+                                         {"e", 0.6f, "zombie"}}) {
+        crowd.push_back(&Figure(name, {x, 0, 0}, layer));
+    }
+    Figure("apart", {3, 0, 0});
+    Trigger& probe = Probe({0, 1, 0});
+    probe.SetMask(MaskOf(Layer::ZOMBIE, Layer::HERO));
+
+    EXPECT_EQ(MoveAndStep(probe, {0, 1, 0}), (Names{"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(MoveAndStep(probe, {0, 1, 0}), Names{});
+    EXPECT_EQ(MoveAndStep(*crowd[1]->Get<Collider>(), {-5, 0, 0}), Names{});
+    EXPECT_EQ(MoveAndStep(*crowd[1]->Get<Collider>(), {-0.3f, 0, 0}), Names{"b"});
+    crowd[3]->BeginHandOut();
+    EXPECT_EQ(MoveAndStep(probe, {0, 1, 0}), Names{"d"});
+    EXPECT_EQ(MoveAndStep(probe, {0, 1, 0}), Names{});
 }
 
 TEST_F(PhysicsTest, AListenerCanCutTheWayShort) {
