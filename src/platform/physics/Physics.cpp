@@ -153,9 +153,8 @@ void Physics::Step() {
                 if (!solids[layer]) solids[layer] = std::make_unique<SolidIndex>();
                 collider._slot = static_cast<uint32_t>(frame.size());
                 collider._indexedIn = indexings;
-                const Solid& solid = frame.emplace_back(collider.Shape(), collider._order, &collider,
-                                                        collider.Owner().HandOut());
-                solids[layer]->Add(collider._slot, solid.shape);
+                frame.push_back({collider.Shape(), collider._order, &collider, collider.Owner().HandOut()});
+                solids[layer]->Add(collider._slot, frame.back().shape);
             });
         }
     };
