@@ -16,7 +16,7 @@ bool Payload::IsOverTime() const {
 }
 
 Unit* Payload::FindEnemy(const Object& object) const {
-    Unit* unit = object.Get<Unit>();
+    Unit* unit = Unit::Of(object);
     return unit && unit->IsLive() && unit->GetTeam() != team ? unit : nullptr;
 }
 

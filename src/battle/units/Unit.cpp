@@ -1,6 +1,7 @@
 #include "battle/units/Unit.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "battle/field/Effects.h"
 #include "battle/units/AnimationEventReceiver.h"
@@ -29,6 +30,9 @@ constexpr int RUNNER_LOOKS = 2;
 constexpr float BIG_SCALE = 1.75f;
 constexpr float BOSS_SCALE = 2.5f;
 
+// Every unit that has been built, by its object.
+std::unordered_map<const Object*, Unit*>& units = *new std::unordered_map<const Object*, Unit*>;
+
 bool Beats(ATTRIBUTE_TYPE a, ATTRIBUTE_TYPE b) {
     using enum ATTRIBUTE_TYPE;
     return (a == BLAZE && b == BOLT) || (a == BOLT && b == FROST) || (a == FROST && b == BLAZE);
@@ -53,6 +57,21 @@ void Unit::Bind(Binder& bind) {
     BIND_FIELD(_hpBarUI);
 }
 
+Unit::~Unit() {
+    if (const auto found = units.find(_object); found != units.end() && found->second == this)
+        units.erase(found);
+}
+
+void Unit::OnCreate() {
+    _object = &Owner();
+    units.emplace(_object, this);
+}
+
+Unit* Unit::Of(const Object& object) {
+    const auto found = units.find(&object);
+    return found != units.end() ? found->second : nullptr;
+}
+
 LayerMask Unit::EnemyLayers(UNIT_TEAM team) {
     return team == UNIT_TEAM::HERO ? MaskOf(Layer::ZOMBIE) : MaskOf(Layer::HERO, Layer::SPECIAL);
 }
@@ -60,7 +79,7 @@ LayerMask Unit::EnemyLayers(UNIT_TEAM team) {
 std::vector<Unit*> Unit::FindEnemies(UNIT_TEAM team, Vec3 center, float radius) {
     std::vector<Unit*> enemies;
     for (const Collider* collider : Physics::OverlapSphere(center, radius, EnemyLayers(team))) {
-        Unit* unit = collider->Owner().Get<Unit>();
+        Unit* unit = Of(collider->Owner());
         if (unit && unit->IsLive()) enemies.push_back(unit);
     }
     return enemies;
@@ -228,6 +247,8 @@ void Unit::ReleaseBody() {
         animator->Owner().GetOrAdd<AnimationEventReceiver>().ClearCallbacks();
     }
     TintBody(ResourceManager::ALIVE_COLOR);
+    // Also when there was no body to paint: the next comes in its own colours.
+    _tint = ResourceManager::ALIVE_COLOR;
     _animator = nullptr;
     _body.Release();
 }
@@ -244,8 +265,11 @@ void Unit::SetAnimatorSpeed(float speed) const {
     if (Animator* animator = GetAnimator()) animator->SetSpeed(speed);
 }
 
-void Unit::TintBody(Color tint) const {
-    if (const Object* body = GetBody()) Shape::TintAll(*body, tint);
+// A body comes out of its pool in its own colours, and most never wear another, so only a change is painted.
+void Unit::TintBody(Color tint) {
+    const Object* body = GetBody();
+    if (!body || std::exchange(_tint, tint) == tint) return;
+    Shape::TintAll(*body, tint);
 }
 
 Object* Unit::FindInBody(std::string_view name) const {

@@ -7,6 +7,7 @@
 #include "battle/units/DotDamage.h"
 #include "core/Enums.h"
 #include "core/data/Stats.h"
+#include "core/resources/ResourceManager.h"
 #include "platform/math/Color.h"
 
 class Animator;
@@ -19,9 +20,14 @@ struct WeaponData;
 // A hidden unit has given back all that it carried and remembers nothing, so its pool hands out a new one.
 class Unit : public Component {
 public:
+    ~Unit() override;
+
     // Where a hit shows, and where zombies aim, above a unit's feet.
     static constexpr Vec3 CHEST{0, 1, 0};
 
+    // The unit on that object, if any: what a collider that was met belongs to. Quicker than asking the
+    // object, since shots meet units by the thousand.
+    static Unit* Of(const Object& object);
     // The layers on which that team's enemies have their colliders.
     static LayerMask EnemyLayers(UNIT_TEAM team);
     // The living enemies of that team that touch the sphere.
@@ -74,6 +80,7 @@ public:
     void Bind(Binder& bind) override;
 
 protected:
+    void OnCreate() override;
     void OnHide() override;
 
     float Stat(STATS stat) const { return _currentStats.GetFloatValue(stat); }
@@ -92,7 +99,7 @@ protected:
     void SetAnimatorBool(std::string_view name, bool value) const;
     void SetAnimatorTrigger(std::string_view name) const;
     void SetAnimatorSpeed(float speed) const;
-    void TintBody(Color tint) const;
+    void TintBody(Color tint);
     Object* FindInBody(std::string_view name) const;
 
     UNIT_STATUS _status = UNIT_STATUS::NORMAL;
@@ -113,7 +120,11 @@ private:
     void RefreshHPBar() const;
     void ListenToClips();
 
+    // Where `Of` finds this unit, once built.
+    const Object* _object = nullptr;
     Attachment _body;
+    // What the body wears.
+    Color _tint = ResourceManager::ALIVE_COLOR;
     Animator* _animator = nullptr;
     HPBarUI* _hpBarUI = nullptr;
 

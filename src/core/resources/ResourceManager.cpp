@@ -24,6 +24,15 @@ ObjectCache* PoolOf(std::string_view path) {
     return found->second;
 }
 
+// The pool marks an instance once its template has made it, so the mark is found soonest from the end.
+ResourceCacheObject* MarkOf(const Object& instance) {
+    const auto components = instance.Components();
+    for (auto component = components.rbegin(); component != components.rend(); ++component) {
+        if (auto* mark = dynamic_cast<ResourceCacheObject*>(component->get())) return mark;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void ResourceManager::Initialize() {
@@ -51,7 +60,7 @@ void ResourceManager::Release(Object* obj) {
     // Its own hooks may have returned it and taken it out again.
     if (!handOut) return;
     if (_instance) obj->SetParent(&_instance->Owner());
-    if (auto* mark = obj->Get<ResourceCacheObject>()) mark->Queue();
+    if (ResourceCacheObject* mark = MarkOf(*obj)) mark->Queue();
 }
 
 void ResourceManager::ReleaseAtTime(Object* obj, float time) {
