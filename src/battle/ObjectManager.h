@@ -77,6 +77,8 @@ public:
     static void MergeHero(Handle<Hero> a, Handle<Hero> b, int special);
 
 private:
+    static Zombie* GetNearZombie(Vec3 pos, float sqrBound);
+
     static inline std::vector<Hero*> _heroList;
     static inline std::vector<Hero*> _normalHeroList;
     static inline std::vector<Hero*> _specialHeroList;

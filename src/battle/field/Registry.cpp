@@ -11,6 +11,8 @@
 #include "battle/units/Zombie.h"
 #include "core/resources/ResourceManager.h"
 #include "platform/base/Random.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/scene/Time.h"
 
 namespace {
 
@@ -21,6 +23,32 @@ constexpr int NEAREST_HERO_ROLLS = 50;
 bool IsStanding(const Unit& unit) {
     return unit.GetStatus() != UNIT_STATUS::DIE;
 }
+
+// Where each zombie of the list stands. Every hero searches among them all, so they are taken once for all
+// the searches of a frame until an agent may have moved, or the list changes. Within a frame, only their
+// agents move zombies.
+class Places {
+public:
+    void Forget() { _taken = false; }
+
+    const std::vector<Vec3>& Of(const std::vector<Zombie*>& zombies) {
+        if (_taken && _moves == Navigation::Moves() && _frame == Time::Frame()) return _places;
+        _places.clear();
+        for (const Zombie* zombie : zombies) _places.push_back(zombie->Position());
+        _moves = Navigation::Moves();
+        _frame = Time::Frame();
+        _taken = true;
+        return _places;
+    }
+
+private:
+    std::vector<Vec3> _places;
+    uint64_t _moves = 0;
+    uint64_t _frame = 0;
+    bool _taken = false;
+};
+
+Places zombiePlaces;
 
 // By value: each leaves its list as it is hidden.
 template <class T>
@@ -35,6 +63,7 @@ void ObjectManager::Initialize() {
     _normalHeroList.clear();
     _specialHeroList.clear();
     _zombieList.clear();
+    zombiePlaces.Forget();
 }
 
 void ObjectManager::AddHeroList(Hero& hero) {
@@ -52,10 +81,12 @@ void ObjectManager::RemoveHeroList(Hero& hero) {
 
 void ObjectManager::AddZombieList(Zombie& zombie) {
     _zombieList.push_back(&zombie);
+    zombiePlaces.Forget();
 }
 
 void ObjectManager::RemoveZombieList(Zombie& zombie) {
     std::erase(_zombieList, &zombie);
+    zombiePlaces.Forget();
 }
 
 bool ObjectManager::AreAllHeroesDead() {
@@ -76,12 +107,15 @@ void ObjectManager::ReleaseProjectiles() {
 }
 
 Zombie* ObjectManager::GetNearZombie(const Hero& hero) {
-    return FindNearest(_zombieList, hero.Position(), hero.GetWeaponRange() * hero.GetWeaponRange(),
-                       IsStanding);
+    return GetNearZombie(hero.Position(), hero.GetWeaponRange() * hero.GetWeaponRange());
 }
 
 Zombie* ObjectManager::GetNearZombie(Vec3 pos) {
-    return FindNearest(_zombieList, pos, TURRET_SQR_SIGHT, IsStanding);
+    return GetNearZombie(pos, TURRET_SQR_SIGHT);
+}
+
+Zombie* ObjectManager::GetNearZombie(Vec3 pos, float sqrBound) {
+    return FindNearest(_zombieList, pos, sqrBound, IsStanding, &zombiePlaces.Of(_zombieList));
 }
 
 Hero* ObjectManager::GetNearHero(Vec3 pos) {

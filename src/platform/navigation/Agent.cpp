@@ -21,6 +21,7 @@ void Agent::Bind(Binder& bind) {
 void Agent::Warp(Vec3 position) {
     Owner().SetPosition(position);
     _destination.reset();
+    ++Navigation::_moves;
 }
 
 void Agent::TurnTowards(Vec3 direction) {

@@ -120,6 +120,7 @@ void Navigation::Step() {
     static Walls walls;
     static Crowd crowd;
 
+    ++_moves;
     walls.Clear();
     _obstacles.ForEach([](const Obstacle& obstacle) { walls.Add(obstacle); });
     crowd.Clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/base/ActiveList.h"
 
 class Agent;
@@ -10,6 +12,9 @@ class Obstacle;
 class Navigation {
 public:
     static void Step();
+    // Grows whenever an agent may have moved: at each step, and at each warp. Where agents stood is still
+    // where they stand while it stays the same.
+    static uint64_t Moves() { return _moves; }
 
 private:
     friend class Agent;
@@ -17,4 +22,5 @@ private:
 
     static inline ActiveList<Agent> _agents;
     static inline ActiveList<Obstacle> _obstacles;
+    static inline uint64_t _moves = 0;
 };

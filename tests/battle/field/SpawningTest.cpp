@@ -1,3 +1,4 @@
+#include "platform/navigation/Agent.h"
 #include "support/BattleTest.h"
 
 namespace {
@@ -73,10 +74,14 @@ TEST_F(SpawningTest, TargetsAreTheNearestLivingInRange) {
     Dummy({0, 0, 20});
     EXPECT_EQ(ObjectManager::GetNearZombie(hero), nullptr);
     Zombie& first = Dummy({-5, 0, 0});
-    const Zombie& second = Dummy({5, 0, 0});
+    Zombie& second = Dummy({5, 0, 0});
     EXPECT_EQ(ObjectManager::GetNearZombie(hero), &first);
-    Kill(first);
+    // Between two searches of one frame, and with no change to the list.
+    second.Owner().Get<Agent>()->Warp({4, 0, 0});
     EXPECT_EQ(ObjectManager::GetNearZombie(hero), &second);
+    EXPECT_EQ(ObjectManager::GetNearZombie(Vec3{-6, 0, 0}), &first);
+    Kill(second);
+    EXPECT_EQ(ObjectManager::GetNearZombie(hero), &first);
 
     Gunner(Weapon(WEAPON_TYPE::MELEE), {0, 0, -5});
     int nearest = 0;
