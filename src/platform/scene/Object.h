@@ -179,28 +179,30 @@ private:
     void UpdateWorld() const;
     void AddVisual(Component& visual);
 
-    // What a camera reads of every object that it passes comes first, together.
+    // Placing an object reads these, of it and of each ancestor, and showing or hiding it reads the flags.
+    // Figures are placed anew every frame, so these come first and together: a crowd's walk up its trees
+    // then meets fewer lines of memory.
     Layer _layer = Layer::DEFAULT;
     bool _active = false;
     mutable bool _worldIsStale = true;
-    // Most objects have a visual or two; the rest list theirs, all of them, apart.
-    uint8_t _fewVisualCount = 0;
-    std::array<Component*, 2> _fewVisuals{};
-    ChildList _children;
-    mutable Affine _world;
-    std::vector<Component*> _moreVisuals;
-
-    // What the game reads of an object that it moves, finds, shows or hides, together.
-    Object* _parent = nullptr;
     bool _activeSelf = true;
     bool _built = false;
-    bool _kept = false;
-    bool _destroyed = false;
-    uint32_t _handOut = 0;
-    std::vector<std::unique_ptr<Component>> _components;
+    Object* _parent = nullptr;
+    Quat _localRotation;
     Vec3 _localPosition;
     Vec3 _localScale = Vec3::ONE;
-    Quat _localRotation;
+    mutable Affine _world;
+
+    // What a camera and the game read of an object that they pass, find, show or hide.
+    bool _kept = false;
+    bool _destroyed = false;
+    // Most objects have a visual or two; the rest list theirs, all of them, apart.
+    uint8_t _fewVisualCount = 0;
+    uint32_t _handOut = 0;
+    ChildList _children;
+    std::vector<std::unique_ptr<Component>> _components;
+    std::array<Component*, 2> _fewVisuals{};
+    std::vector<Component*> _moreVisuals;
 
     size_t _siblingIndex = 0;
     uint32_t _treeVersion = 0;
