@@ -60,7 +60,7 @@ void Hero::Initialize(const HeroData* data, int star) {
 
     SetMergeUI(false, false);
     _notiUI->SetHero(*data, star);
-    _notiUI->Owner().SetActive(true);
+    ShowBadge(true);
     _notiTimer = 0;
 
     ObjectManager::AddHeroList(*this);
@@ -128,7 +128,7 @@ int Hero::GetPower() const {
 
 void Hero::SetMergeUI(bool enable, bool select) {
     _mergeUI->SetActive(enable);
-    _notiUI->Owner().SetActive(enable);
+    ShowBadge(enable);
     _mergeAni->SetBool("select", select);
 }
 
@@ -187,10 +187,15 @@ void Hero::MoveToOrigin() {
     Owner().SetPosition(position);
 }
 
+void Hero::ShowBadge(bool show) {
+    _badgeShown = show;
+    _notiUI->Owner().SetActive(show);
+}
+
 void Hero::FadeBadge() {
-    if (!_notiUI->Owner().IsActiveSelf() || _mergeUI->IsActiveSelf()) return;
+    if (!_badgeShown || _mergeUI->IsActiveSelf()) return;
     _notiTimer += Time::Delta();
-    if (_notiTimer > BADGE_SECONDS) _notiUI->Owner().SetActive(false);
+    if (_notiTimer > BADGE_SECONDS) ShowBadge(false);
 }
 
 void Hero::SearchTarget() {

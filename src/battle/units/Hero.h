@@ -55,6 +55,7 @@ private:
 
     void EnterStatus();
     void MoveToOrigin();
+    void ShowBadge(bool show);
     void FadeBadge();
     void SearchTarget();
     Unit* BossInRange() const;
@@ -80,6 +81,8 @@ private:
     Object* _mergeUI = nullptr;
     Animator* _mergeAni = nullptr;
     HeroBadge* _notiUI = nullptr;
+    // Whether the badge shows, which every frame asks, without reading its object.
+    bool _badgeShown = false;
     float _notiTimer = 0;
 
     const HeroData* _data = nullptr;
