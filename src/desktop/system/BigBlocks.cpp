@@ -15,6 +15,10 @@ int usual = MAPPED;
 
 }  // namespace
 
+void ShareOneHeap() {
+    mallopt(M_ARENA_MAX, 1);
+}
+
 void KeepBigBlocks() {
     usual = KEPT / 4;
     mallopt(M_TRIM_THRESHOLD, KEPT);

@@ -2,15 +2,22 @@
 
 namespace desktop {
 
-// Where the allocator finds blocks of a megabyte or so: in the heap, where freed ones wait for the next
-// request, or mapped alone and handed back to the system as soon as they are freed.
+// How the allocator keeps the program's memory: in which heap, and whether blocks of a megabyte or so wait in
+// it for the next request or are mapped alone and handed back to the system as soon as they are freed.
+
+// From now on every thread takes its blocks from the one heap; call it before any thread starts. Otherwise
+// each thread gets a heap of its own. The buffers of a picture pass from thread to thread, frame by frame,
+// and when one grows, the block that it leaves is a gap in the heap of the thread that had grown it last:
+// every heap would keep the gaps of the busiest moment yet, for good.
+void ShareOneHeap();
 
 // From now on they come from the heap. A software renderer takes and frees several megabytes each frame;
 // given back to the system every time, they cost more in page faults than all the drawing.
 void KeepBigBlocks();
 
-// While one of these lives, they are mapped alone, whoever asks for them. Each helper thread has a heap of
-// its own, which would otherwise keep megabytes of the pictures that it made, for good.
+// While one of these lives, they are mapped alone, whoever asks for them. The pictures that the helper
+// threads make meanwhile are freed once they are handed over, and go straight back to the system instead of
+// lying free in the heap.
 class MappedBigBlocks {
 public:
     MappedBigBlocks();
