@@ -53,8 +53,10 @@ json Save(int heroes) {
 }  // namespace
 
 Veteran::Veteran(const std::string& home, int heroes) : _script({.home = home}) {
-    // A window may take this save over, and goes by the real clock.
-    Game().GetClock().Set(std::chrono::floor<std::chrono::hours>(std::chrono::system_clock::now()));
+    // A window may take this save over, and goes by the real clock. Half past, so that a sample taken on the
+    // hour never meets the new day's first screens at midnight.
+    using namespace std::chrono_literals;
+    Game().GetClock().Set(std::chrono::floor<std::chrono::hours>(std::chrono::system_clock::now()) - 30min);
     Run("boot");
     Run("given " + Save(heroes).dump());
     Run("start");
