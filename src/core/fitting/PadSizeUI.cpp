@@ -1,5 +1,6 @@
 #include "core/fitting/PadSizeUI.h"
 
+#include "platform/services/Device.h"
 #include "platform/template/Binder.h"
 #include "platform/ui/Canvas.h"
 
@@ -21,10 +22,11 @@ void PadSizeUI::OnShow() {
 }
 
 void PadSizeUI::Update() {
-    Check();
+    if (Device::Facts().ScreenSize() != _checkedFor) Check();
 }
 
 void PadSizeUI::Check() {
+    _checkedFor = Device::Facts().ScreenSize();
     const Vec2 size = _canvas->DisplaySize();
     _canvas->SetMatch(size.x / size.y < TARGET_RATE ? 0 : 1);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/math/Vector.h"
 #include "platform/scene/Component.h"
 
 class Canvas;
@@ -14,4 +15,6 @@ private:
     void Check();
 
     Canvas* _canvas = nullptr;
+    // The screen that the match was chosen for.
+    Vec2 _checkedFor;
 };

@@ -70,19 +70,19 @@ private:
     void FindJoints(const Object& parent);
     void AddPose(Playhead playhead, float weight, std::vector<PoseOffset>& offsets) const;
 
+    // What each step reads comes first, together.
     const Animation* _animation = nullptr;
-    std::string _start;
-    float _speed = 1;
-    uint32_t _flags = 0;
-
     Playhead _now;
-    size_t _nextEvent = 0;
+    float _speed = 1;
+    float _fadeLeft = 0;
+    uint32_t _flags = 0;
     // Counts the states entered, which tells `Step` that an event's listener has changed course.
     uint32_t _entries = 0;
+    size_t _nextEvent = 0;
+
     Playhead _fading;
     float _fadeLength = 0;
-    float _fadeLeft = 0;
-
+    std::string _start;
     // Puts this figure out of step with its neighbours in clips that raise no events.
     float _stagger = 0;
     std::vector<Joint> _joints;

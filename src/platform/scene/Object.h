@@ -82,7 +82,11 @@ public:
         if (_worldIsStale) UpdateWorld();
         return _world;
     }
-    Vec3 Position() const { return _parent ? World().origin : _localPosition; }
+    // A stale world is left so: an object that only turns, like a gun, then marks no descendants as it does.
+    Vec3 Position() const {
+        if (!_parent) return _localPosition;
+        return _worldIsStale ? _parent->World().Point(_localPosition) : _world.origin;
+    }
     Quat Rotation() const { return _parent ? _parent->Rotation() * _localRotation : _localRotation; }
     Vec3 Forward() const { return Rotation() * Vec3::FORWARD; }
     Vec3 Up() const { return Rotation() * Vec3::UP; }

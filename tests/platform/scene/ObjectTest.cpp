@@ -108,6 +108,21 @@ TEST_F(ObjectTest, PlacementFollowsTheParent) {
     EXPECT_LT(Distance(child.Position(), {1, 2, 3}), 1e-5f);
 }
 
+// A gun turns every frame while what it holds is read only now and then.
+TEST_F(ObjectTest, WhatATurningObjectHoldsTurnsWithIt) {
+    Object& base = Object::Create("base");
+    Object& gun = Object::Create("gun", &base);
+    Object& muzzle = Object::Create("muzzle", &gun);
+    base.SetLocalPosition({1, 0, 0});
+    muzzle.SetLocalPosition({0, 0, 1});
+    for (const Vec3 direction : {Vec3{1, 0, 0}, Vec3{0, 0, -1}, Vec3{-1, 0, 1}, Vec3{1, 0, 1}}) {
+        gun.LookAt(gun.Position() + direction);
+        gun.LookAt(gun.Position() + direction);
+        EXPECT_LT(Distance(muzzle.Position(), base.Position() + direction.Normalized()), 1e-5f);
+        EXPECT_EQ(muzzle.Position(), muzzle.World().origin);
+    }
+}
+
 std::string Names(std::span<Object* const> objects) {
     std::string names;
     for (const Object* object : objects) names += object->Name();
