@@ -32,6 +32,7 @@ public:
         ++_walks;
         const size_t outer = _visiting;
         for (size_t i = 0, count = _items.size(); i < count; ++i) {
+            if (i + AHEAD < count) __builtin_prefetch(_items[i + AHEAD]);
             if (!_items[i]) continue;
             _visiting = i;
             visit(*_items[i]);
@@ -41,6 +42,7 @@ public:
     }
 
 private:
+    static constexpr size_t AHEAD = 6;
     std::vector<T*> _items;
     int _walks = 0;
     size_t _visiting = 0;
