@@ -19,24 +19,25 @@ public:
         } else {
             _object = &target->Owner();
         }
-        _life = _object->Life();
-        _handOut = _object->HandOut();
+        _slot = _object->Stamp();
+        _stamp = _slot == Stamps::NONE ? GONE : Stamps::Of(_slot);
     }
 
-    T* Get() const { return !_life.expired() && _object->HandOut() == _handOut ? _target : nullptr; }
+    T* Get() const { return Stamps::Of(_slot) == _stamp ? _target : nullptr; }
     // Null also while the object is hidden, as it is back in its pool.
     T* GetShown() const { return Get() && _object->IsActive() ? _target : nullptr; }
 
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
-    bool operator==(const Handle& other) const {
-        return _target == other._target && _handOut == other._handOut;
-    }
+    bool operator==(const Handle& other) const { return _target == other._target && _stamp == other._stamp; }
 
 private:
+    // What a handle to the destroyed keeps: the number of the slot of no object is never this.
+    static constexpr uint32_t GONE = ~uint32_t{0};
+
     T* _target = nullptr;
     const Object* _object = nullptr;
-    std::weak_ptr<const void> _life;
-    uint32_t _handOut = 0;
+    uint32_t _slot = Stamps::NONE;
+    uint32_t _stamp = 0;
 };

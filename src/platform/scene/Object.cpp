@@ -27,6 +27,7 @@ std::span<Object* const> Object::Roots() {
 }
 
 Object::~Object() {
+    if (_stamp != Stamps::NONE) Stamps::Leave(_stamp);
     for (const Object* child : Children()) delete child;
 }
 
@@ -63,17 +64,12 @@ void Object::Destroy() {
 
 void Object::MarkDestroyed(std::vector<Object*>& orphans) {
     _destroyed = true;
-    _life.reset();
+    if (_stamp != Stamps::NONE) Stamps::Leave(std::exchange(_stamp, Stamps::NONE));
     for (Object* child : Children()) child->_kept ? orphans.push_back(child) : child->MarkDestroyed(orphans);
 }
 
 void Object::FreeDestroyed() {
     for (const Object* object : std::exchange(destroyed, {})) delete object;
-}
-
-std::weak_ptr<const void> Object::Life() const {
-    if (!_life && !_destroyed) _life = std::make_shared<char>();
-    return _life;
 }
 
 std::string Object::Path() const {

@@ -11,6 +11,7 @@
 #include "platform/scene/ChildList.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Layer.h"
+#include "platform/scene/Stamps.h"
 
 // A node of the world: a name, a place under its parent, and the components that make it something.
 //
@@ -47,7 +48,10 @@ public:
 
     // A pool counts each time it hands the object out, which tells one life of it from the next.
     uint32_t HandOut() const { return _handOut; }
-    void BeginHandOut() { ++_handOut; }
+    void BeginHandOut() {
+        ++_handOut;
+        if (_stamp != Stamps::NONE) Stamps::Move(_stamp);
+    }
 
     // The tree.
 
@@ -173,7 +177,11 @@ private:
     }
 
     ChildList& Siblings() const;
-    std::weak_ptr<const void> Life() const;
+    // Where handles look whether this is still what they were made for; none once it is destroyed.
+    uint32_t Stamp() const {
+        if (_stamp == Stamps::NONE && !_destroyed) _stamp = Stamps::Take();
+        return _stamp;
+    }
     void TouchTree();
     void RefreshActive();
     void SpreadActive(std::vector<Component*>& affected);
@@ -203,6 +211,8 @@ private:
     // Most objects have a visual or two; the rest list theirs, all of them, apart.
     uint8_t _fewVisualCount = 0;
     uint32_t _handOut = 0;
+    // Taken when the first handle to this object is made.
+    mutable uint32_t _stamp = Stamps::NONE;
     ChildList _children;
     std::vector<std::unique_ptr<Component>> _components;
     std::array<Component*, 2> _fewVisuals{};
@@ -213,7 +223,6 @@ private:
 
     std::string _name;
     std::string _templatePath;
-    mutable std::shared_ptr<const void> _life;
 };
 
 // The component of a manager that needs the frame loop: the one that the world has, else a new one on an

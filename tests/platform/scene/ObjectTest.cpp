@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "platform/Engine.h"
@@ -87,6 +89,29 @@ TEST_F(ObjectTest, LeavingASceneSparesWhatIsKept) {
     EXPECT_EQ(Scenes::Current(), "One");
     ASSERT_TRUE(toKept);
     EXPECT_TRUE(!kept.Parent() && !kept.IsActive());
+}
+
+TEST_F(ObjectTest, AHandleLosesItsObjectForGoodOnceItIsHandedOutAgainOrDestroyed) {
+    Object& pooled = Object::Create("pooled");
+    const Handle<Object> before = &pooled;
+    pooled.BeginHandOut();
+    const Handle<Object> after = &pooled;
+    EXPECT_TRUE(!before && after.Get() == &pooled && !(before == after));
+    EXPECT_TRUE(after == Handle<Object>(&pooled));
+
+    // The newcomers take the places that the destroyed leave, and are still nobody's whom the old handles
+    // pointed at.
+    std::vector<Handle<Object>> old;
+    for (int round = 0; round < 3; ++round) {
+        std::vector<Object*> made;
+        for (int i = 0; i < 4; ++i) made.push_back(&Object::Create("made"));
+        for (Object* object : made) old.emplace_back(object);
+        for (Object* object : made) object->Destroy();
+        EXPECT_TRUE(std::ranges::none_of(old, [](const Handle<Object>& handle) { return bool(handle); }));
+        EXPECT_FALSE(Handle<Object>(made[0]));
+        Step();
+    }
+    EXPECT_TRUE(after && !Handle<Object>());
 }
 
 TEST_F(ObjectTest, PlacementFollowsTheParent) {
