@@ -77,30 +77,31 @@ private:
     void HealAround();
     float GetCriticalPower() const;
 
-    Projector* _projector = nullptr;
-    Object* _mergeUI = nullptr;
-    Animator* _mergeAni = nullptr;
-    HeroBadge* _notiUI = nullptr;
-    // Whether the badge shows, which every frame asks, without reading its object.
-    bool _badgeShown = false;
-    float _notiTimer = 0;
-
-    const HeroData* _data = nullptr;
-    int _star = 0;
-
-    bool _moveOrigin = false;
-    Vec3 _originPos;
-    float _moveSpeed = 0;
-
+    // What every frame reads comes first and together, so that a crowd's step meets fewer lines of memory.
     Gunnery _guns;
-    std::vector<Attachment> _spray;
+    const HeroData* _data = nullptr;
     float _range = 0;
-    float _bombRange = 0;
-    int _bullet = 0;       // a full magazine
-    int _bulletCount = 0;  // rounds left
     float _currentAttackTime = 0;
     float _sprayTimer = 0;
     float _timer = 0;       // since the last search for a target
     bool _rotIng = false;   // the weapon is still turning to its aim
     bool _mutiple = false;  // a salvo is leaving, tube by tube
+    bool _moveOrigin = false;
+    // Whether the badge shows, which every frame asks, without reading its object.
+    bool _badgeShown = false;
+
+    Projector* _projector = nullptr;
+    Object* _mergeUI = nullptr;
+    Animator* _mergeAni = nullptr;
+    HeroBadge* _notiUI = nullptr;
+    float _notiTimer = 0;
+
+    int _star = 0;
+    Vec3 _originPos;
+    float _moveSpeed = 0;
+
+    std::vector<Attachment> _spray;
+    float _bombRange = 0;
+    int _bullet = 0;       // a full magazine
+    int _bulletCount = 0;  // rounds left
 };

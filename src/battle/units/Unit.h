@@ -102,15 +102,6 @@ protected:
     void TintBody(Color tint);
     Object* FindInBody(std::string_view name) const;
 
-    UNIT_STATUS _status = UNIT_STATUS::NORMAL;
-    float _currentHP = 0;
-    Stats _currentStats;
-    ATTRIBUTE_TYPE _attributeType = ATTRIBUTE_TYPE::NORMAL;
-    const WeaponData* _weapon = nullptr;
-    Handle<Unit> _target;
-    // While it is up nothing hurts.
-    bool _shield = false;
-
 private:
     struct Affliction {
         DotDamage dot;
@@ -120,15 +111,31 @@ private:
     void RefreshHPBar() const;
     void ListenToClips();
 
-    // Where `Of` finds this unit, once built.
-    const Object* _object = nullptr;
-    Attachment _body;
-    // What the body wears.
-    Color _tint = ResourceManager::ALIVE_COLOR;
-    Animator* _animator = nullptr;
-    HPBarUI* _hpBarUI = nullptr;
+    // What every frame of a unit reads comes first and together, so that a crowd's step meets fewer lines of
+    // memory.
+protected:
+    UNIT_STATUS _status = UNIT_STATUS::NORMAL;
+    float _currentHP = 0;
+    const WeaponData* _weapon = nullptr;
+    Handle<Unit> _target;
 
+private:
+    Attachment _body;
+    Animator* _animator = nullptr;
     std::vector<Affliction> _dotDamages;
     float _dotTimer = 0;
     float _pace = 1;
+
+protected:
+    Stats _currentStats;
+    ATTRIBUTE_TYPE _attributeType = ATTRIBUTE_TYPE::NORMAL;
+    // While it is up nothing hurts.
+    bool _shield = false;
+
+private:
+    // Where `Of` finds this unit, once built.
+    const Object* _object = nullptr;
+    // What the body wears.
+    Color _tint = ResourceManager::ALIVE_COLOR;
+    HPBarUI* _hpBarUI = nullptr;
 };

@@ -25,7 +25,7 @@ protected:
 // `ShootPoint` is always where the template and the game put it.
 //
 //     <Animator animation="Animation/Hero" start="idle">
-class Animator : public Visual {
+class alignas(64) Animator : public Visual {
 public:
     // A name that the animation does not use is ignored. A trigger stays set until a transition takes it.
     void SetBool(std::string_view name, bool value);
@@ -70,15 +70,16 @@ private:
     void FindJoints(const Object& parent);
     void AddPose(Playhead playhead, float weight, std::vector<PoseOffset>& offsets) const;
 
-    // What each step reads comes first, together.
+    // What each step reads comes first, and fills the first line of memory that the animator starts on.
     const Animation* _animation = nullptr;
     Playhead _now;
     float _speed = 1;
     float _fadeLeft = 0;
     uint32_t _flags = 0;
+    uint32_t _nextEvent = 0;
+
     // Counts the states entered, which tells `Step` that an event's listener has changed course.
     uint32_t _entries = 0;
-    size_t _nextEvent = 0;
 
     Playhead _fading;
     float _fadeLength = 0;
