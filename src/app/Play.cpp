@@ -12,6 +12,7 @@
 
 void Play(const std::string& playerFolder, const std::string& backendUrl) {
     desktop::ShareOneHeap();
+    desktop::PutHeapOnLargePages();
     Resources::SetFolder(desktop::FindResourceFolder());
     if (!FileSystem::Install(std::make_unique<desktop::PosixFileSystem>()).MakeFolder(playerFolder))
         throw std::runtime_error("cannot make the folder " + playerFolder);

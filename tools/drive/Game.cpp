@@ -32,6 +32,7 @@ Game::Game(const Options& options)
       _clock(Clock::Install(std::make_unique<VirtualClock>())),
       _device(Device::Install(std::make_unique<HeadlessDevice>(FactsOf(options)))) {
     desktop::ShareOneHeap();
+    desktop::PutHeapOnLargePages();
     Resources::SetFolder(desktop::FindResourceFolder());
     Random::Seed(options.seed);
     Audio::Install(std::make_unique<SilentAudio>());
