@@ -42,7 +42,7 @@ bool ParseSize(std::string_view text, ShapeForm& form) {
 
 }  // namespace
 
-Shape::Shape(ShapeKind kind) {
+Shape::Shape(ShapeKind kind) : Visual(Inert{}) {
     _form.kind = kind;
     if (kind == ShapeKind::CONE) {
         _form.taper = 0;

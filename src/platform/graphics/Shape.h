@@ -23,7 +23,8 @@ struct Paint {
 };
 
 // One solid part of a model. Its tag names its kind: <Box>, <Sphere>, <Cylinder>… docs/models.md lists them.
-class Shape : public Visual {
+// It is inert: a figure shows and hides its shapes without asking them.
+class Shape final : public Visual {
 public:
     explicit Shape(ShapeKind kind = ShapeKind::BOX);
 

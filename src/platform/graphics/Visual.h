@@ -12,6 +12,7 @@ class SceneBuilder;
 class Visual : public Component {
 protected:
     Visual() : Component(Seen{}) {}
+    explicit Visual(Inert) : Component(Seen{}, Inert{}) {}
 
 private:
     friend class SceneBuilder;

@@ -23,6 +23,10 @@ void Component::SetEnabled(bool enabled) {
 
 SequenceId Component::Run(Sequence sequence) {
     if (!_enabled || !_owner->IsActive()) return SequenceId::NONE;
+    if (std::exchange(_inert, false)) {
+        _shown = Shows();
+        _owner->_hasLively = true;
+    }
     _hasSequences = true;
     return SequenceRunner::Run(*this, std::move(sequence));
 }
@@ -45,10 +49,15 @@ void Component::LateUpdate() {
     lateUpdated.Remove(*this);
 }
 
+bool Component::Shows() const {
+    return _created && _enabled && _owner->IsActive();
+}
+
 // Hooks show and hide other objects, and even their own. Comparing the state with what this component last
 // heard keeps `OnShow` and `OnHide` strictly alternating however those calls nest.
 void Component::FollowOwner() {
-    const bool shows = _created && _enabled && _owner->IsActive();
+    if (_inert) return;
+    const bool shows = Shows();
     if (!shows) StopSequences();
     if (shows == _shown) return;
 
@@ -82,6 +91,6 @@ void ComponentRunner::LateUpdate() {
 
 void ComponentRunner::Quit() {
     for (Component* component : Object::FindAllShown<Component>()) {
-        if (component->_shown) component->OnQuit();
+        if (component->IsShown()) component->OnQuit();
     }
 }

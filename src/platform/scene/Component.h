@@ -21,10 +21,10 @@ public:
     // A disabled component counts as hidden although its object shows.
     void SetEnabled(bool enabled);
     bool IsEnabled() const { return _enabled; }
-    bool IsShown() const { return _shown; }
+    bool IsShown() const { return _inert ? Shows() : _shown; }
 
     // Runs the first step at once. The sequence ends, at its next wait, when this component is hidden; on a
-    // hidden component it does not start.
+    // hidden component it does not start. An inert component that runs one hears its object from then on.
     SequenceId Run(Sequence sequence);
     SequenceId RunAfter(float seconds, std::function<void()> action);
     static bool IsRunning(SequenceId id) { return SequenceRunner::IsRunning(id); }
@@ -38,6 +38,11 @@ protected:
     // For the components that cameras see, which their object lists apart.
     struct Seen {};
     explicit Component(Seen) : _isVisual(true) {}
+    // For those that have no `OnShow`, `OnHide`, `Start`, `Update` or `LateUpdate` of their own, such as the
+    // parts of a figure: showing and hiding their object passes them by, and they join no list of the frame.
+    struct Inert {};
+    Component(Seen, Inert)
+        : _isVisual(true), _inert(true), _started(true), _hasUpdate(false), _hasLateUpdate(false) {}
 
     // Once, when the whole template is built and bound but still hidden; parents before children.
     virtual void OnCreate() {}
@@ -59,10 +64,13 @@ private:
     virtual void Update();
     virtual void LateUpdate();
 
+    // What `IsShown` would say if this component heard its object; an inert one is asked.
+    bool Shows() const;
     void FollowOwner();
 
     Object* _owner = nullptr;
     bool _isVisual = false;
+    bool _inert = false;
     bool _enabled = true;
     bool _created = false;
     bool _shown = false;

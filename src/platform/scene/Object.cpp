@@ -137,7 +137,11 @@ void Object::RefreshActive() {
 void Object::SpreadActive(std::vector<Component*>& affected) {
     const bool active = _activeSelf && _built && !_destroyed && (!_parent || _parent->_active);
     if (std::exchange(_active, active) == active) return;
-    for (const auto& component : _components) affected.push_back(component.get());
+    if (_hasLively) {
+        for (const auto& component : _components) {
+            if (!component->_inert) affected.push_back(component.get());
+        }
+    }
     for (Object* child : Children()) child->SpreadActive(affected);
 }
 
@@ -181,6 +185,7 @@ void Object::UpdateWorld() const {
 Component& Object::Add(std::unique_ptr<Component> component) {
     Component& added = *_components.emplace_back(std::move(component));
     added._owner = this;
+    _hasLively |= !added._inert;
     if (added._isVisual) AddVisual(added);
     if (_built) {
         added._created = true;

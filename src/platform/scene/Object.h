@@ -165,6 +165,7 @@ private:
     template <class T>
     friend class Handle;
     friend class ChildList;
+    friend class Component;
 
     explicit Object(std::string name) : _name(std::move(name)) {}
     ~Object();
@@ -211,6 +212,9 @@ private:
     bool _destroyed = false;
     // Most objects have a visual or two; the rest list theirs, all of them, apart.
     uint8_t _fewVisualCount = 0;
+    // Whether any component is not inert. Showing or hiding a part of a figure, which holds only shapes, then
+    // reads none of them.
+    bool _hasLively = false;
     uint32_t _handOut = 0;
     // Taken when the first handle to this object is made.
     mutable uint32_t _stamp = Stamps::NONE;

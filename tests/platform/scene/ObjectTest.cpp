@@ -41,10 +41,17 @@ protected:
     static std::string Trace() { return std::exchange(trace, {}); }
 };
 
+// Shapes sit beside the tracers and between them, as the parts of a figure do; an object of shapes alone
+// still passes its showing and hiding on.
 TEST_F(ObjectTest, HooksRunInOrderAndFollowAncestors) {
     Object& a = Object::CreateUnfinished("a");
+    a.Add<Shape>();
     a.Add<Tracer>();
-    Object::CreateUnfinished("b", &a).Add<Tracer>();
+    Object& parts = Object::CreateUnfinished("parts", &a);
+    parts.Add<Shape>();
+    Object& b = Object::CreateUnfinished("b", &parts);
+    b.Add<Tracer>();
+    b.Add<Shape>();
     a.FinishBuilding();
     EXPECT_EQ(Trace(), "a.create b.create a.show b.show ");
 
@@ -195,6 +202,50 @@ TEST_F(ObjectTest, AnObjectListsItsVisualsApartWhetherBuiltOrAddedLater) {
     Trace();
 }
 
+// A shape is inert and hears nothing of its object, yet it must show exactly when a lively component would.
+TEST_F(ObjectTest, AnInertComponentShowsExactlyWhenALivelyOneWould) {
+    for (const bool inert : {true, false}) {
+        SCOPED_TRACE(inert ? "inert" : "lively");
+        Object& top = Object::Create("top");
+        Object& mid = Object::Create("mid", &top);
+        Object& other = Object::Create("other");
+        Object& leaf = Object::CreateUnfinished("leaf", &mid);
+        Component& component = inert ? static_cast<Component&>(leaf.Add<Shape>()) : leaf.Add<Component>();
+        struct Case {
+            const char* what;
+            std::function<void()> act;
+            bool shown;
+        };
+        const Case cases[] = {
+            {"unbuilt", [] {}, false},
+            {"built", [&] { leaf.FinishBuilding(); }, true},
+            {"parent hidden", [&] { mid.SetActive(false); }, false},
+            {"root hidden too", [&] { top.SetActive(false); }, false},
+            {"parent shown under a hidden root", [&] { mid.SetActive(true); }, false},
+            {"root shown", [&] { top.SetActive(true); }, true},
+            {"disabled", [&] { component.SetEnabled(false); }, false},
+            {"hidden while disabled", [&] { leaf.SetActive(false); }, false},
+            {"enabled while hidden", [&] { component.SetEnabled(true); }, false},
+            {"shown", [&] { leaf.SetActive(true); }, true},
+            {"moved under a hidden root",
+             [&] {
+                 other.SetActive(false);
+                 leaf.SetParent(&other);
+             },
+             false},
+            {"that root shown", [&] { other.SetActive(true); }, true},
+            {"moved back", [&] { leaf.SetParent(&mid); }, true},
+            {"root destroyed", [&] { top.Destroy(); }, false},
+        };
+        for (const Case& each : cases) {
+            each.act();
+            EXPECT_EQ(component.IsShown(), each.shown) << each.what;
+        }
+        other.Destroy();
+        Step();
+    }
+}
+
 Sequence Count(int& steps, Object* hideAtSecond) {
     while (true) {
         if (++steps == 2 && hideAtSecond) hideAtSecond->SetActive(false);
@@ -219,6 +270,33 @@ TEST_F(ObjectTest, SequencesStartAtOnceFollowTheSpeedAndEndWhenHidden) {
     object.SetActive(true);
     RunFor(1);
     EXPECT_EQ(steps, 2);
+}
+
+// Showing and hiding passes a shape by until it runs a sequence, which must still end with it.
+TEST_F(ObjectTest, ASequenceOnAnInertComponentEndsWhenItIsHidden) {
+    Object& figure = Object::Create("figure");
+    Object& part = Object::Create("part", &figure);
+    auto& shape = part.Add<Shape>();
+    int steps = 0;
+    figure.SetActive(false);
+    EXPECT_EQ(shape.Run(Count(steps, nullptr)), SequenceId::NONE);
+    figure.SetActive(true);
+
+    shape.Run(Count(steps, &figure));
+    RunFor(1.5f);
+    EXPECT_EQ(steps, 2);
+    figure.SetActive(true);
+    RunFor(2);
+    EXPECT_EQ(steps, 2) << "hiding an ancestor ended it";
+
+    steps = 0;
+    const SequenceId id = shape.Run(Count(steps, nullptr));
+    shape.SetEnabled(false);
+    RunFor(2);
+    EXPECT_FALSE(Component::IsRunning(id));
+    EXPECT_EQ(steps, 1);
+    shape.SetEnabled(true);
+    EXPECT_TRUE(shape.IsShown());
 }
 
 Sequence Note(std::string& log, std::string name, float seconds, Component* starts) {
