@@ -49,10 +49,6 @@ void Component::LateUpdate() {
     lateUpdated.Remove(*this);
 }
 
-bool Component::Shows() const {
-    return _created && _enabled && _owner->IsActive();
-}
-
 // Hooks show and hide other objects, and even their own. Comparing the state with what this component last
 // heard keeps `OnShow` and `OnHide` strictly alternating however those calls nest.
 void Component::FollowOwner() {

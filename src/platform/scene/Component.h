@@ -21,7 +21,8 @@ public:
     // A disabled component counts as hidden although its object shows.
     void SetEnabled(bool enabled);
     bool IsEnabled() const { return _enabled; }
-    bool IsShown() const { return _inert ? Shows() : _shown; }
+    // Defined beside `Object`, which an inert component asks.
+    bool IsShown() const;
 
     // Runs the first step at once. The sequence ends, at its next wait, when this component is hidden; on a
     // hidden component it does not start. An inert component that runs one hears its object from then on.
@@ -64,7 +65,7 @@ private:
     virtual void Update();
     virtual void LateUpdate();
 
-    // What `IsShown` would say if this component heard its object; an inert one is asked.
+    // What `IsShown` would say if this component heard its object.
     bool Shows() const;
     void FollowOwner();
 

@@ -230,6 +230,16 @@ private:
     std::string _templatePath;
 };
 
+inline bool Component::Shows() const {
+    return _created && _enabled && _owner->IsActive();
+}
+
+// The drawing asks this of every shape, and contacts of every collider they touch, so it is read in place and
+// a lively component that shows answers at the first look. An inert one never hears that it shows.
+inline bool Component::IsShown() const {
+    return _shown || (_inert && Shows());
+}
+
 // The component of a manager that needs the frame loop: the one that the world has, else a new one on an
 // object of that name. Either way it outlives every scene.
 template <class T>
