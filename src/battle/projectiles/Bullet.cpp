@@ -66,7 +66,7 @@ void Bullet::Initialize(Unit* owner, const WeaponData& weapon, Unit* target, Vec
 
 void Bullet::Launch(Payload payload, Unit* target, Vec3 targetPos, float damageDistance,
                     Barrier* targetBarrier) {
-    _payload = std::move(payload);
+    _payload = payload;
     const WeaponData& weapon = *_payload.weapon;
     const bool byZombie = _payload.team == UNIT_TEAM::ZOMBIE;
 
