@@ -58,7 +58,7 @@ private:
 
     void Update() override {
         while (std::deque<Entry>* next = Next()) {
-            const Handle<Object> shown = std::move(next->front().shown);
+            const Handle<Object> shown = next->front().shown;
             next->pop_front();
             ResourceManager::Release(shown.Get());
         }
