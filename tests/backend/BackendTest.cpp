@@ -298,7 +298,7 @@ TEST_F(BackendClient, ADamagedLocalDatabaseIsSetAside) {
 
 TEST_F(BackendClient, ALocalDatabaseThatTheDiskRefusesIsNoNetworkError) {
     const drive::TemporaryFolder folder;
-    std::ofstream(folder.Path() / "file");
+    std::ofstream(folder.Path() / "file").close();
     Client client(backend::InProcessTransport(folder.Path() / "file" / "backend.db"));
     EXPECT_EQ(Ask(client, &Client::Login, CUSTOM, "ann", true).error, CANNOT_STORE);
 }

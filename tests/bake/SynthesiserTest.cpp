@@ -65,7 +65,8 @@ TEST(Synthesiser, NamesTheLineOfAMistake) {
         {"# only a comment", ":1: nothing is played"},
     };
     for (const auto& [recipe, message] : mistakes) {
-        EXPECT_THAT([&] { Play(recipe); }, testing::ThrowsMessage<RecipeError>("test.sound" + message));
+        EXPECT_THAT([&recipe = recipe] { Play(recipe); },
+                    testing::ThrowsMessage<RecipeError>("test.sound" + message));
     }
 }
 

@@ -22,7 +22,7 @@ protected:
         for (int row = 0; row < TILES; ++row) {
             for (int column = 0; column < TILES; ++column) {
                 wall += fmt::format("<Box size='{}' bevel='0' position='{} {} 0'/>", TILE,
-                                    (column - TILES + 0.5f) * TILE, (row - TILES / 2 + 0.5f) * TILE);
+                                    (column - TILES + 0.5f) * TILE, (row - TILES / 2.0f + 0.5f) * TILE);
             }
         }
         return wall + "</Object>";

@@ -103,7 +103,7 @@ TEST_F(TemplateTest, AMistakeNamesItsFileAndLine) {
         {"<Loop/>", "Parts/Loop.xml:2: 'Parts/Loop' is its own base"},
     };
     for (const auto& [xml, message] : cases) {
-        EXPECT_THAT([&] { Instantiate(xml); },
+        EXPECT_THAT([&xml = xml] { Instantiate(xml); },
                     testing::ThrowsMessage<TemplateError>(testing::HasSubstr(message)));
     }
 }
