@@ -2,6 +2,7 @@
 
 #include "platform/base/Workers.h"
 #include "platform/graphics/Camera.h"
+#include "platform/scene/Time.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ constexpr float CROWD = 1300;
 constexpr size_t HUDDLE = 800;
 // Shapes are shared out among threads in runs of this many.
 constexpr size_t RUN_LENGTH = 64;
+// The runs start afresh this often, and hold what the pictures since then have needed.
+constexpr double RUNS_KEPT_SECONDS = 60;
 // An outline's corner that lies within this many pixels of the straight line past it is left out.
 constexpr float STRAIGHT_ENOUGH = 0.3f;
 // Lines are drawn this many of their own widths nearer than they are, clear of the surface that they lie on.
@@ -158,8 +161,15 @@ void SceneBuilder::AddTrees(std::span<const Object* const> roots, LayerMask mask
     const std::vector<SeenShape> shapes = ChooseMeshes(coarseness);
     if (shapes.size() > HUDDLE) _occlusion.emplace(_viewpoint.size, _viewpoint.focalLength);
 
-    // Pictures are built one at a time, so the runs keep their memory from one to the next.
+    // Pictures are built one at a time, so the runs keep their memory from one to the next. Now and then they
+    // let it go, or they would hold for good what the busiest picture yet needed, and the memory would creep
+    // up with every crowd larger than the last.
     static std::vector<Run> runs;
+    static double freshSince = 0;
+    if (const double now = Time::UnscaledNow(); now - freshSince >= RUNS_KEPT_SECONDS) {
+        runs = {};
+        freshSince = now;
+    }
     const size_t runCount = (shapes.size() + RUN_LENGTH - 1) / RUN_LENGTH;
     if (runs.size() < runCount) runs.resize(runCount);
     const auto eachRun = [&](const auto& step) {
