@@ -1,5 +1,6 @@
 #include "desktop/system/BigBlocks.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include <malloc.h>
@@ -22,34 +23,34 @@ int usual = MAPPED;
 constexpr int LARGE_PAGE = 2 << 20;
 // The heap grows by this much at least, so that whole large pages fit in what it takes.
 constexpr int GROWTH = 16 * LARGE_PAGE;
-// Where the heap begins, and where the part of it that lies on large pages ends.
+// Where the heap begins, where it ended at the last frame, and the farthest that it has ever reached.
 char* heapStart = nullptr;
-char* advisedTop = nullptr;
-// Whether the heap has given memory back, and gone over to small pages.
-bool settled = false;
+char* lastTop = nullptr;
+char* farthest = nullptr;
 
 void Advise(char* from, char* to, int advice) {
+    if (to <= from) return;
     const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
     char* const start = from - reinterpret_cast<uintptr_t>(from) % page;
     // Where the system has no large pages, this does nothing.
     madvise(start, static_cast<size_t>(to - start), advice);
 }
 
-// Until the heap first gives memory back, it is still taking what the game holds for good, and all it takes
-// goes on large pages. From then on, what it takes and gives back is the frames' passing memory: on large
-// pages, the system would fill in whole ones around the little that lies in use between the gaps, again and
-// again, and the memory would creep up by the hour. The large pages taken so far stay.
+// Ground that the heap takes for the first time holds what the game builds to keep, such as a new field, and
+// goes on large pages. Once the heap has given memory back, what it takes and gives back below its farthest
+// reach is the frames' passing memory. On large pages, the system would fill in whole ones around the little
+// that lies in use among the gaps, again and again, and the memory would creep up by the hour. So the heap is
+// then kept on small pages, but for what it takes beyond its farthest reach. A large page that it already has
+// stays one until memory is given back from inside it.
 void FollowHeap() {
-    if (settled) return;
     char* const top = static_cast<char*>(sbrk(0));
-    if (top < advisedTop) {
-        settled = true;
-        Advise(heapStart, top, MADV_NOHUGEPAGE);
-        return;
+    if (top < lastTop) Advise(heapStart, top, MADV_NOHUGEPAGE);
+    if (top > lastTop) {
+        Advise(lastTop, std::min(top, farthest), MADV_NOHUGEPAGE);
+        Advise(std::max(lastTop, farthest), top, MADV_HUGEPAGE);
     }
-    if (heapStart == nullptr) advisedTop = heapStart = top - mallinfo2().arena;
-    Advise(advisedTop, top, MADV_HUGEPAGE);
-    advisedTop = top;
+    lastTop = top;
+    farthest = std::max(farthest, top);
 }
 
 }  // namespace
@@ -61,6 +62,8 @@ void ShareOneHeap() {
 void PutHeapOnLargePages() {
     if (heapStart != nullptr) return;
     mallopt(M_TOP_PAD, GROWTH);
+    // With one heap shared by all threads, as `ShareOneHeap` makes it, this is the size of that heap.
+    heapStart = lastTop = farthest = static_cast<char*>(sbrk(0)) - mallinfo2().arena;
     FollowHeap();
     Engine::AddPoller(FollowHeap);
 }
