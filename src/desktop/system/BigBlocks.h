@@ -14,8 +14,8 @@ void ShareOneHeap();
 // From now on the heap lies on large pages wherever the system allows them. A crowded field reads a little of
 // each of thousands of things every frame, scattered over the heap, and on small pages finding where each one
 // lies costs the processor more than reading it. Call it once, when the engine is installed: each frame then
-// puts what the heap has grown by on large pages too, where it reaches farther than ever before; what it
-// takes back after giving memory back goes on small pages.
+// puts what the heap has grown by on large pages too, and whenever it gives memory back, what remains goes on
+// small pages.
 void PutHeapOnLargePages();
 
 // From now on they come from the heap. A software renderer takes and frees several megabytes each frame;
