@@ -15,9 +15,9 @@
 #include "screens/main/menu/MenuUI.h"
 #include "screens/main/reveal/MergeAniUI.h"
 #include "screens/main/reveal/MergeResultUI.h"
+#include "screens/main/stage/StageDashUI.h"
+#include "screens/main/stage/StageResultUI.h"
 #include "screens/main/tutorial/TutorialUI.h"
-#include "screens/main/widgets/StageDashUI.h"
-#include "screens/main/widgets/StageResultUI.h"
 #include "state/UserManager.h"
 
 namespace {

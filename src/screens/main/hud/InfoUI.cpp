@@ -7,7 +7,7 @@
 #include "platform/template/Binder.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/economy/level/LevelUI.h"
-#include "screens/main/widgets/StageTextUI.h"
+#include "screens/main/stage/StageTextUI.h"
 #include "state/UserManager.h"
 
 REGISTER_COMPONENT(InfoUI);

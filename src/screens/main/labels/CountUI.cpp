@@ -1,4 +1,4 @@
-#include "screens/main/widgets/CountUI.h"
+#include "screens/main/labels/CountUI.h"
 
 #include "battle/ObjectManager.h"
 #include "core/text/StringManager.h"

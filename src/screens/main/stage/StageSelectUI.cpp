@@ -1,4 +1,4 @@
-#include "screens/main/widgets/StageSelectUI.h"
+#include "screens/main/stage/StageSelectUI.h"
 
 #include "core/popups/OkCancelUI.h"
 #include "core/popups/PopupManager.h"

@@ -1,4 +1,4 @@
-#include "screens/main/widgets/StageTextUI.h"
+#include "screens/main/stage/StageTextUI.h"
 
 #include <fmt/core.h>
 

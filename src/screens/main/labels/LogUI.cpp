@@ -1,4 +1,4 @@
-#include "screens/main/widgets/LogUI.h"
+#include "screens/main/labels/LogUI.h"
 
 #include <fmt/core.h>
 

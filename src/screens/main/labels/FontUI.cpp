@@ -1,4 +1,4 @@
-#include "screens/main/widgets/FontUI.h"
+#include "screens/main/labels/FontUI.h"
 
 #include "core/text/StringManager.h"
 #include "platform/template/Binder.h"

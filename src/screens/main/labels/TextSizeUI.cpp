@@ -1,4 +1,4 @@
-#include "screens/main/widgets/TextSizeUI.h"
+#include "screens/main/labels/TextSizeUI.h"
 
 #include "platform/template/Binder.h"
 #include "platform/ui/widgets/Text.h"

@@ -1,4 +1,4 @@
-#include "screens/main/widgets/StageDashUI.h"
+#include "screens/main/stage/StageDashUI.h"
 
 #include "core/Util.h"
 #include "platform/template/Binder.h"

@@ -1,4 +1,4 @@
-#include "screens/main/widgets/FPSCheckUI.h"
+#include "screens/main/labels/FPSCheckUI.h"
 
 #include "core/text/StringManager.h"
 #include "platform/scene/Time.h"

@@ -1,4 +1,4 @@
-#include "screens/main/widgets/StageResultUI.h"
+#include "screens/main/stage/StageResultUI.h"
 
 #include <fmt/core.h>
 

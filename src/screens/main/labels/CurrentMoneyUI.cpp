@@ -1,4 +1,4 @@
-#include "screens/main/widgets/CurrentMoneyUI.h"
+#include "screens/main/labels/CurrentMoneyUI.h"
 
 #include "core/Util.h"
 #include "platform/render/Font.h"
