@@ -7,7 +7,7 @@ GAME_PACKAGES=(
     libpugixml-dev nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev
     libcurl4-openssl-dev libsqlite3-dev libcpp-httplib-dev libssl-dev libsodium-dev ca-certificates xdg-utils
 )
-TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool openssl)
+TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool)
 
 install_packages() {
     local missing=() package sudo=()
@@ -20,8 +20,15 @@ install_packages() {
         echo "This is no Debian system. Going on in the hope that it has the like of: ${missing[*]}" >&2
         return 0
     fi
+    if [ "$(id -u)" != 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "The packages are installed with sudo, which this system lacks. As root, run:" >&2
+            echo "apt-get install --no-install-recommends ${missing[*]}" >&2
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
     echo "Installing: ${missing[*]}"
-    [ "$(id -u)" = 0 ] || sudo=(sudo)
     "${sudo[@]}" apt-get update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
