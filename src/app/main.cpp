@@ -21,7 +21,9 @@ int main(int argc, char** argv) {
     std::string backend;
     CLI::App commandLine("Palisade: merge your heroes and hold the line.", "palisade");
     commandLine
-        .add_option("--home", home, "Where saves and settings live (default: $XDG_DATA_HOME/palisade, or ~/.local/share/palisade)")
+        .add_option(
+            "--home", home,
+            "Where saves and settings live (default: $XDG_DATA_HOME/palisade, or ~/.local/share/palisade)")
         ->type_name("DIR");
     commandLine.add_option("--backend", backend, "A shared backend to play on (default: the built-in one)")
         ->type_name("URL");
