@@ -8,6 +8,9 @@ constexpr std::array AXES = {&Vec3::x, &Vec3::y, &Vec3::z};
 // More than rounding can take from a quick look, so that it leaves out only what the exact one leaves out
 // too.
 constexpr float SLACK = 1e-3f;
+// How near a way must pass to touch a box with square corners. Without it a flat box, as the ground is, would
+// be met only where rounding puts the crossing exactly on its plane.
+constexpr float GRAZE = 1e-3f;
 
 }  // namespace
 
@@ -54,7 +57,8 @@ std::optional<float> RoundedBox::FirstTouch(Vec3 from, Vec3 to) const {
             offset.*axis = start.*axis + way.*axis * first - std::copysign(half.*axis, middle);
             velocity.*axis = way.*axis;
         }
-        if (offset.SqrLength() <= radius * radius) return first;
+        const float touching = std::max(radius, GRAZE);
+        if (offset.SqrLength() <= touching * touching) return first;
 
         const float sqrSpeed = velocity.SqrLength();
         if (sqrSpeed == 0) continue;
