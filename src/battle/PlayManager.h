@@ -107,10 +107,15 @@ private:
     void CheckInput();
     void TouchDown(Vec2 pos);
     void TouchMove(Vec2 pos);
-    void TouchUp();
+    void TouchUp(Vec2 pos);
     void Deselect();
+    // The twin that a release at `pos` would merge the hero in hand with, or null.
+    Hero* GetDropTarget(Vec2 pos) const;
+    void MarkDropTarget(Hero* target);
 
     Handle<Hero> _selectHero;
+    // Wears the stronger of the twins' marks.
+    Handle<Hero> _dropTarget;
     bool _isDragging = false;
 
     static inline bool _stageStart = false;

@@ -79,7 +79,7 @@ void Autoplayer::GoHome() {
 void Autoplayer::TendField() {
     const bool hasRoom = ObjectManager::GetNormalHeroCount() < UserManager::GetMaxNormalSlot();
     if (hasRoom && UserManager::GetRefillCount() > 0) Tap("MainUI::CreateHero");
-    if (const auto [hero, twin] = FindTwins(_random); hero) _finger.DragHero(hero->Owner(), twin->Owner());
+    if (const auto [hero, twin] = FindTwins(_random); hero) _finger.DragHero(*hero, *twin);
     _game.RunFor(REACTION_SECONDS);
     // The merge of a golden hero asks first.
     if (IsOnTop("UI/OkCancelUI")) Tap("OkCancelUI::OnClickOK");

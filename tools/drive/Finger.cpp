@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "battle/units/Hero.h"
 #include "platform/graphics/Camera.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/Input.h"
 #include "platform/scene/Object.h"
 
@@ -12,6 +15,27 @@ namespace {
 constexpr int DRAG_FRAMES = 12;
 // A finger rests before it lifts, so that a list does not fly on and a carried hero catches up.
 constexpr int REST_FRAMES = 10;
+
+// A hand takes a hero by what it sees of it: the middle of its body, or the nearest point to it that no other
+// figure stands in front of.
+std::optional<Vec2> SeenPointOf(const Hero& hero) {
+    constexpr int STEPS = 4;
+    const std::optional<Rect> box = Finger::BodyOnScreen(hero);
+    if (!box) return std::nullopt;
+    std::vector<Vec2> points;
+    for (int x = -STEPS; x <= STEPS; ++x) {
+        for (int y = -STEPS; y <= STEPS; ++y) {
+            points.push_back(box->Center() + box->Size() * Vec2{float(x), float(y)} / float(2 * STEPS + 2));
+        }
+    }
+    std::ranges::stable_sort(points, {}, [&](Vec2 point) { return (point - box->Center()).SqrLength(); });
+    for (const Vec2 point : points) {
+        const auto hit =
+            Physics::Raycast(Camera::Main()->ScreenPointToRay(point), MaskOf(Layer::HERO, Layer::SPECIAL));
+        if (hit && &hit->collider->Owner() == &hero.Owner()) return point;
+    }
+    return box->Center();
+}
 
 bool Matches(std::string_view bound, std::string_view wanted) {
     return bound == wanted || bound.substr(0, bound.find('(')) == wanted;
@@ -48,13 +72,19 @@ void Finger::Drag(Vec2 from, Vec2 to) {
     _game.Step(2);
 }
 
-void Finger::DragHero(const Object& hero, const Object& onto) {
+void Finger::DragHero(const Hero& hero, const Hero& onto) {
+    if (const std::optional<Rect> to = BodyOnScreen(onto)) DragHero(hero, to->Center());
+}
+
+void Finger::DragHero(const Hero& hero, Vec2 to) {
+    if (const std::optional<Vec2> from = SeenPointOf(hero)) Drag(*from, to);
+}
+
+std::optional<Rect> Finger::BodyOnScreen(const Hero& hero) {
     const Camera* camera = Camera::Main();
-    if (!camera) return;
-    // A carried hero stays one unit nearer than the finger.
-    const std::optional<Vec2> from = camera->WorldToScreen(hero.Position() + Vec3::UP);
-    const std::optional<Vec2> to = camera->WorldToScreen(onto.Position().Flat() + Vec3::FORWARD);
-    if (from && to) Drag(*from, *to);
+    const Object* body = hero.GetBody();
+    if (!camera || !body) return std::nullopt;
+    return camera->ScreenBox(*body);
 }
 
 void Finger::Back() {

@@ -6,7 +6,7 @@
 #include "drive/Game.h"
 #include "platform/ui/UiInspector.h"
 
-class Object;
+class Hero;
 
 namespace drive {
 
@@ -20,8 +20,11 @@ public:
 
     void Touch(Vec2 pixel, float seconds = 0);
     void Drag(Vec2 from, Vec2 to);
-    // Picks a hero up and drops it on another.
-    void DragHero(const Object& hero, const Object& onto);
+    // Picks a hero up by its body and lets go on the middle of another's, as a hand would.
+    void DragHero(const Hero& hero, const Hero& onto);
+    void DragHero(const Hero& hero, Vec2 to);
+    // Where a hero's body is drawn, in pixels. None off the screen or without a body.
+    static std::optional<Rect> BodyOnScreen(const Hero& hero);
     void Back();
 
     // Scrolls a control into view and presses it. Without a number, it is the first that can be pressed.

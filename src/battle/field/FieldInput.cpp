@@ -11,9 +11,11 @@
 
 namespace {
 
-// A dragged hero trails the finger, a little below it so that the finger does not hide it.
+// A dragged hero trails the finger, below it so that the finger does not hide it; and far enough below that a
+// hand that lets go a figure's width beside a twin does not have the two heroes' feet within reach of a
+// merge.
 constexpr float FOLLOW_SHARE = 0.5f;
-constexpr float BELOW_FINGER = 1;
+constexpr float BELOW_FINGER = 1.5f;
 
 std::optional<RayHit> HitAt(Vec2 pos, LayerMask mask) {
     return Physics::Raycast(Camera::Main()->ScreenPointToRay(pos), mask);
@@ -30,7 +32,7 @@ void PlayManager::CheckInput() {
 
     if (Input::WasPressed()) TouchDown(Input::Pointer());
     if (_isDragging && Input::IsHeld()) TouchMove(Input::Pointer());
-    if (_isDragging && Input::WasReleased()) TouchUp();
+    if (_isDragging && Input::WasReleased()) TouchUp(Input::Pointer());
 }
 
 void PlayManager::TouchDown(Vec2 pos) {
@@ -57,18 +59,37 @@ void PlayManager::TouchMove(Vec2 pos) {
     hero.SetMoveOrigin(false);
     hero.Owner().SetPosition(
         Lerp(hero.Position(), {hit->point.x, 0, hit->point.z - BELOW_FINGER}, FOLLOW_SHARE));
+    MarkDropTarget(GetDropTarget(pos));
 }
 
-void PlayManager::TouchUp() {
-    if (Hero* partner = ObjectManager::GetMergeHero(*_selectHero.Get())) {
-        ObjectManager::MergeHero(_selectHero, partner);
-    }
+void PlayManager::TouchUp(Vec2 pos) {
+    if (Hero* partner = GetDropTarget(pos)) ObjectManager::MergeHero(_selectHero, partner);
     Deselect();
+}
+
+// A hand lets go over the figure that it means, which stands above and behind its feet. So the twin under the
+// finger comes first; only when there is none do the two heroes' feet decide.
+Hero* PlayManager::GetDropTarget(Vec2 pos) const {
+    const Hero& held = *_selectHero.Get();
+    for (const RayHit& hit :
+         Physics::RaycastAll(Camera::Main()->ScreenPointToRay(pos), MaskOf(Layer::HERO))) {
+        Hero* hero = hit.collider->Owner().Get<Hero>();
+        if (hero && hero != &held && hero->GetLevel() == held.GetLevel()) return hero;
+    }
+    return ObjectManager::GetMergeHero(held);
+}
+
+void PlayManager::MarkDropTarget(Hero* target) {
+    if (target == _dropTarget.GetShown()) return;
+    if (Hero* last = _dropTarget.GetShown()) last->SetMergeUI(true, false);
+    _dropTarget = target;
+    if (target) target->SetMergeUI(true, true);
 }
 
 void PlayManager::Deselect() {
     if (Hero* hero = _selectHero.GetShown()) hero->GetProjector().Owner().SetActive(false);
     for (Hero* hero : ObjectManager::GetHeroList()) hero->SetMergeUI(false, false);
     _selectHero = {};
+    _dropTarget = {};
     _isDragging = false;
 }

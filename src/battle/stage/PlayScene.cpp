@@ -36,8 +36,8 @@ constexpr float OVERDUE = 100;
 constexpr float POINTER_PACE = 1.5f;
 constexpr float POINTER_ARRIVED = 0.1f;
 
-constexpr float FIELD_OF_VIEW = 25;
-constexpr float KICK_FIELD_OF_VIEW = 24.5f;
+// A merge kicks the camera's field of view this far in, and it comes back at the same pace.
+constexpr float KICK_DEGREES = 0.5f;
 constexpr float KICK_DEGREES_A_SECOND = 40;
 
 void NoteDisconnection() {
@@ -86,6 +86,7 @@ void PlayScene::Start() {
         Scenes::Load("StartScene");
         return;
     }
+    _fieldOfView = _camera->Get<Camera>()->FieldOfView();
     SoundManager::Initialize();
     SoundManager::PlayBGM("Sound/BGM", true, MUSIC_VOLUME);
     ObjectManager::Initialize();
@@ -190,7 +191,7 @@ void PlayScene::StopEverything() {
     if (IsRunning(_tresureOpening)) _tresureBox->SetActive(false);
     StopSequences();
     EndDash();
-    _camera->Get<Camera>()->SetFieldOfView(FIELD_OF_VIEW);
+    _camera->Get<Camera>()->SetFieldOfView(_fieldOfView);
 }
 
 void PlayScene::ReleaseSceneAll() {
@@ -296,15 +297,15 @@ void PlayScene::StartMergeCamera() {
 
 Sequence PlayScene::MergeCameraEffect() {
     Camera& camera = *_camera->Get<Camera>();
-    camera.SetFieldOfView(FIELD_OF_VIEW);
+    camera.SetFieldOfView(_fieldOfView);
     bool reverse = false;
-    while (camera.IsShown() && camera.FieldOfView() <= FIELD_OF_VIEW) {
+    while (camera.IsShown() && camera.FieldOfView() <= _fieldOfView) {
         const float step = KICK_DEGREES_A_SECOND * Time::Delta();
         camera.SetFieldOfView(camera.FieldOfView() + (reverse ? step : -step));
-        if (camera.FieldOfView() < KICK_FIELD_OF_VIEW) reverse = true;
+        if (camera.FieldOfView() < _fieldOfView - KICK_DEGREES) reverse = true;
         co_yield NextFrame{};
     }
-    camera.SetFieldOfView(FIELD_OF_VIEW);
+    camera.SetFieldOfView(_fieldOfView);
 }
 
 void PlayScene::OnClickedTest(bool toggle) {

@@ -172,4 +172,6 @@ private:
     bool _isDash = false;
     Handle<Object> _dashPanel;
     SequenceId _cameraKick = SequenceId::NONE;
+    // The field camera's own, to which every kick returns.
+    float _fieldOfView = 0;
 };

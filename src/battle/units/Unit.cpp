@@ -55,6 +55,7 @@ std::string WithRandomLook(const std::string& name) {
 
 void Unit::Bind(Binder& bind) {
     BIND_FIELD(_hpBarUI);
+    bind.Value("figure", _figure);
 }
 
 Unit::~Unit() {
@@ -210,6 +211,7 @@ void Unit::ResetBody(std::string name) {
         Log::Warning("Body is null : Object/{}", name);
         return;
     }
+    _body.Get()->SetLocalScale(Vec3::ONE * _figure);
 
     const bool big = Contains(name, "big") && GetTeam() == UNIT_TEAM::ZOMBIE;
     Owner().SetLocalScale(Vec3::ONE * (big ? BIG_SCALE : Contains(name, "boss") ? BOSS_SCALE : 1));

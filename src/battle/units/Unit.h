@@ -138,5 +138,7 @@ private:
     const Object* _object = nullptr;
     // What the body wears.
     Color _tint = ResourceManager::ALIVE_COLOR;
+    // How large the body stands beside the models' own size, which the previews show.
+    float _figure = 1;
     HPBarUI* _hpBarUI = nullptr;
 };

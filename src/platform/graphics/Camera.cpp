@@ -1,5 +1,7 @@
 #include "platform/graphics/Camera.h"
 
+#include "platform/graphics/Shape.h"
+#include "platform/graphics/ShapeMesh.h"
 #include "platform/services/Device.h"
 #include "platform/template/Binder.h"
 
@@ -48,6 +50,24 @@ std::optional<Vec2> Camera::WorldToScreen(Vec3 point) const {
     const Vec3 seen = View().Point(point);
     if (seen.z <= 0) return std::nullopt;
     return ViewSize() / 2 + Vec2{seen.x, -seen.y} * (FocalLength() / seen.z);
+}
+
+std::optional<Rect> Camera::ScreenBox(const Object& root) const {
+    // Coarse meshes: their corners lie on the smooth surface, and a box needs no more.
+    constexpr int DETAIL = 2;
+    Vec2 least{INFINITY, INFINITY}, most{-INFINITY, -INFINITY};
+    for (const Shape* shape : root.GetAllInChildren<Shape>()) {
+        if (!shape->IsShown()) continue;
+        const Affine& world = shape->Owner().World();
+        for (const ShapeMesh::Vertex& vertex : ShapeMesh::Of(shape->Form(), DETAIL)->vertices) {
+            const std::optional<Vec2> point = WorldToScreen(world.Point(vertex.position));
+            if (!point) return std::nullopt;
+            least = {std::min(least.x, point->x), std::min(least.y, point->y)};
+            most = {std::max(most.x, point->x), std::max(most.y, point->y)};
+        }
+    }
+    if (least.x > most.x) return std::nullopt;
+    return Rect{least.x, least.y, most.x - least.x, most.y - least.y};
 }
 
 float Camera::PixelsPerUnit(Vec3 point) const {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/math/Rect.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Object.h"
 
@@ -34,6 +35,9 @@ public:
     Ray ScreenPointToRay(Vec2 point) const;
     // None for a point behind the camera.
     std::optional<Vec2> WorldToScreen(Vec3 point) const;
+    // The box on the screen around the shapes that show on and below `root`. None when none shows or one
+    // reaches behind the camera.
+    std::optional<Rect> ScreenBox(const Object& root) const;
     // How many pixels one unit of the world covers at that point; 0 behind the camera.
     float PixelsPerUnit(Vec3 point) const;
 

@@ -35,6 +35,7 @@ public:
     void SetTint(Color tint) { _paint.tint = tint; }
     void SetColor(Color color) { _paint.color = color; }
     const Paint& GetPaint() const { return _paint; }
+    const ShapeForm& Form() const { return _form; }
     const ShapeMesh& Mesh(int detail);
 
     void Bind(Binder& bind) override;

@@ -103,17 +103,22 @@ private:
 }  // namespace
 
 std::optional<RayHit> Physics::Raycast(const Ray& ray, LayerMask mask) {
-    std::optional<RayHit> nearest;
+    std::vector<RayHit> hits = RaycastAll(ray, mask);
+    if (hits.empty()) return std::nullopt;
+    return hits.front();
+}
+
+std::vector<RayHit> Physics::RaycastAll(const Ray& ray, LayerMask mask) {
+    std::vector<RayHit> hits;
     ForEachOn(mask, [&](Collider& collider) {
         const std::optional<float> time = collider.Shape().FirstTouch(ray.origin, ray.At(RAY_LENGTH));
         if (!time) return;
         const float distance = *time * RAY_LENGTH;
-        if (nearest &&
-            std::pair(distance, collider._order) >= std::pair(nearest->distance, nearest->collider->_order))
-            return;
-        nearest = {&collider, ray.At(distance), distance};
+        hits.push_back({&collider, ray.At(distance), distance});
     });
-    return nearest;
+    std::ranges::sort(hits, {},
+                      [](const RayHit& hit) { return std::pair(hit.distance, hit.collider->_order); });
+    return hits;
 }
 
 std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, LayerMask mask) {

@@ -26,6 +26,8 @@ public:
 
     // The first collider of those layers on the ray. `Camera` makes the ray of a screen point.
     static std::optional<RayHit> Raycast(const Ray& ray, LayerMask mask = ALL_LAYERS);
+    // Every collider of those layers on the ray, the nearest first.
+    static std::vector<RayHit> RaycastAll(const Ray& ray, LayerMask mask = ALL_LAYERS);
     // The colliders of those layers that touch the sphere, in the order in which they were shown.
     static std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask mask = ALL_LAYERS);
 

@@ -44,9 +44,9 @@ protected:
         Step();
     }
 
-    // The hero hangs one unit below the finger.
+    // The hero hangs one and a half units below the finger.
     void DropAt(Vec3 place) {
-        Input::PushMove(Pixel(place + Vec3::FORWARD));
+        Input::PushMove(Pixel(place + Vec3::FORWARD * 1.5f));
         Step(15);
         Input::PushRelease(Input::Pointer());
         Step();

@@ -169,15 +169,16 @@ TEST_F(PlaySceneTest, AReturnEndsADashAndWaitsForTheChoiceOfAMap) {
 TEST_F(PlaySceneTest, TheMergeKickComesBackToRestAndFollowsItsOption) {
     Begin(1);
     const Camera& camera = *Camera::Main();
+    const float rest = camera.FieldOfView();
     PlayScene::StartMergeCamera();
     PlayScene::StartMergeCamera();
-    EXPECT_LT(camera.FieldOfView(), 25);
+    EXPECT_LT(camera.FieldOfView(), rest);
     _game.RunFor(0.2f);
-    EXPECT_EQ(camera.FieldOfView(), 25);
+    EXPECT_EQ(camera.FieldOfView(), rest);
 
     OptionManager::EnableVibration(false);
     PlayScene::StartMergeCamera();
-    EXPECT_EQ(camera.FieldOfView(), 25);
+    EXPECT_EQ(camera.FieldOfView(), rest);
 }
 
 TEST_F(PlaySceneTest, ALegendOfferIsDroppedOnceItsTimeIsUp) {

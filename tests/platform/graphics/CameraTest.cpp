@@ -9,9 +9,9 @@ protected:
 };
 
 TEST_F(CameraTest, FramesTheField) {
-    EXPECT_NEAR(_camera.WorldToScreen({0, 0, -8.5f})->y, 1033, 1);
-    EXPECT_NEAR(_camera.WorldToScreen({0, 0, 2})->y, 708, 1);
-    EXPECT_NEAR(_camera.WorldToScreen({0, 0, 6})->y, 612, 1);
+    EXPECT_NEAR(_camera.WorldToScreen({0, 0, -8.5f})->y, 978, 1);
+    EXPECT_NEAR(_camera.WorldToScreen({0, 0, 2})->y, 580, 1);
+    EXPECT_NEAR(_camera.WorldToScreen({0, 0, 6})->y, 496, 1);
     EXPECT_GT(_camera.WorldToScreen({1, 0, 6})->x, 360);
     EXPECT_FALSE(_camera.WorldToScreen({0, 40, -60}));
 }

@@ -66,6 +66,17 @@ TEST(RoundedBoxTest, FirstTouchAgreesWithWalkingTheWay) {
     EXPECT_GT(touches, 150);
 }
 
+TEST(RoundedBoxTest, EveryLongRayDownOntoAFlatGroundMeetsIt) {
+    const RoundedBox ground{{}, {100, 0, 100}, 0};
+    const Vec3 eye{0, 12.5f, -17.5f};
+    for (float x = -5; x <= 5; x += 0.25f) {
+        for (float z = -10; z <= 40; z += 0.25f) {
+            const Vec3 way = (Vec3{x, 0, z} - eye).Normalized() * 1000;
+            EXPECT_TRUE(ground.FirstTouch(eye, eye + way)) << x << " " << z;
+        }
+    }
+}
+
 TEST_F(PhysicsTest, AFastTriggerMeetsAllOnItsWayInOrder) {
     Figure("far", {0, 0, 150});
     Figure("near", {0.7f, 0, 5});
@@ -145,6 +156,10 @@ TEST_F(PhysicsTest, RaysAndSpheresFindOnlyTheirLayers) {
     EXPECT_NEAR(Physics::Raycast(ray, MaskOf(Layer::GROUND))->point.z, 2, 0.01f);
     EXPECT_FALSE(Physics::Raycast(ray, MaskOf(Layer::ZOMBIE)));
     EXPECT_FALSE(Physics::Raycast({ray.origin, -ray.direction}));
+
+    std::vector<const Object*> onTheRay;
+    for (const RayHit& hit : Physics::RaycastAll(ray)) onTheRay.push_back(&hit.collider->Owner());
+    EXPECT_EQ(onTheRay, (std::vector<const Object*>{&front, &back, &ground}));
 
     EXPECT_EQ(Physics::OverlapSphere({0, 1, 2}, 1),
               (std::vector{ground.Get<Collider>(), back.Get<Collider>()}));

@@ -19,11 +19,11 @@ Vec2 TakePixel(Arguments& arguments) {
     return {arguments.Number(), arguments.Number()};
 }
 
-const Object& TakeFieldHero(Arguments& arguments) {
+const Hero& TakeFieldHero(Arguments& arguments) {
     const auto index = arguments.Number<size_t>();
     const auto& heroes = ObjectManager::GetHeroList();
     if (index >= heroes.size()) throw Failure("the field has {} heroes", heroes.size());
-    return heroes[index]->Owner();
+    return *heroes[index];
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ DRIVE_COMMAND(drag) {
 }
 
 DRIVE_COMMAND(merge) {
-    const Object& hero = TakeFieldHero(arguments);
+    const Hero& hero = TakeFieldHero(arguments);
     script.finger.DragHero(hero, TakeFieldHero(arguments));
 }
 

@@ -5,9 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/ObjectManager.h"
+#include "battle/units/Hero.h"
 #include "core/popups/PopupManager.h"
 #include "drive/Script.h"
 #include "platform/Engine.h"
+#include "platform/graphics/Camera.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
 #include "state/UserManager.h"
@@ -30,19 +32,43 @@ Json Save(const Game& game) {
     return save;
 }
 
+Json RectOf(const Rect& rect) {
+    return {RoundToInt(rect.x), RoundToInt(rect.y), RoundToInt(rect.width), RoundToInt(rect.height)};
+}
+
 Json Widgets() {
     Json widgets = Json::array();
     for (const WidgetReport& widget : UiInspector::ShownWidgets()) {
-        const Rect& rect = widget.rect;
-        widgets.push_back(
-            {{"path", widget.path},
-             {"text", widget.text},
-             {"rect",
-              {RoundToInt(rect.x), RoundToInt(rect.y), RoundToInt(rect.width), RoundToInt(rect.height)}},
-             {"handler", widget.handlers.empty() ? "" : widget.handlers.front()},
-             {"enabled", widget.enabled}});
+        widgets.push_back({{"path", widget.path},
+                           {"text", widget.text},
+                           {"rect", RectOf(widget.rect)},
+                           {"handler", widget.handlers.empty() ? "" : widget.handlers.front()},
+                           {"enabled", widget.enabled}});
     }
     return widgets;
+}
+
+// Nearest the camera first, each with the number that `merge` takes.
+Json Field() {
+    const Camera* camera = Camera::Main();
+    std::vector<const Hero*> heroes(ObjectManager::GetHeroList().begin(), ObjectManager::GetHeroList().end());
+    if (camera) {
+        std::ranges::stable_sort(heroes, {}, [&](const Hero* hero) {
+            return Dot(hero->Position() - camera->Owner().Position(), camera->Owner().Forward());
+        });
+    }
+    Json field = Json::array();
+    for (const Hero* hero : heroes) {
+        const std::optional<Rect> rect = Finger::BodyOnScreen(*hero);
+        const auto index =
+            std::ranges::find(ObjectManager::GetHeroList(), hero) - ObjectManager::GetHeroList().begin();
+        field.push_back({{"id", hero->GetHeroID()},
+                         {"level", hero->GetLevel()},
+                         {"star", hero->GetStar()},
+                         {"rect", rect ? RectOf(*rect) : Json()},
+                         {"index", index}});
+    }
+    return field;
 }
 
 Json Texts() {
@@ -64,6 +90,7 @@ Json Root(const Game& game, std::string_view name) {
     if (name == "popups") return Popups();
     if (name == "save") return Save(game);
     if (name == "widgets") return Widgets();
+    if (name == "field") return Field();
     if (name == "text") return Texts();
     if (name == "loading") return PopupManager::IsLoading();
     if (name == "quit") return Engine::HasQuit();

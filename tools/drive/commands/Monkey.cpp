@@ -120,7 +120,7 @@ private:
         if (heroes.empty()) return;
         const Hero* hero = AnyOf(heroes);
         std::erase_if(heroes, [&](const Hero* other) { return other->GetLevel() != hero->GetLevel(); });
-        _finger.DragHero(hero->Owner(), AnyOf(heroes)->Owner());
+        _finger.DragHero(*hero, *AnyOf(heroes));
     }
 
     void JumpTheClock() {
