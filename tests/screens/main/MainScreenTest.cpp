@@ -226,6 +226,8 @@ TEST_F(MainScreenTest, TheClosingScreenGivesItsHeroOnce) {
     Play(
         "tap TutorialEndUI::Close\n expect save.default.tutorial == 21\n expect save.scout.scout_hero.length "
         "== 1");
+    Play("open UI/OptionUI");
+    EXPECT_EQ(PopupManager::GetOpenPopups().back()->TemplatePath(), "UI/MergeResultUI");
     Play("wait 2\n touch 360 400\n within 3 save.play.shero_list contains hero_1");
 }
 
