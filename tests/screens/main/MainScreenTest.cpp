@@ -204,6 +204,29 @@ TEST_F(MainScreenTest, TheFingerLeadsThroughTheMenuToTheReward) {
     EXPECT_EQ(PointedAt(), "TutorialUI::GetReward");
 }
 
+TEST_F(MainScreenTest, AFingerThatAScreenTookFromAnOpenMenuStaysAwayUntilTheMenuCloses) {
+    Begin(Index(TUTORIAL_LIST::SCOUT_UI_CLICK));
+    for (const auto& [step, feature] :
+         {std::pair{TUTORIAL_LIST::SCOUT_UI_CLICK, "MainUI::OnClickedScoutUI"},
+          {TUTORIAL_LIST::RESET_STAGE, "MainUI::OnClickedReturnStage"},
+          {TUTORIAL_LIST::DAILY_BOSS_CLEAR, "MainUI::OnClickedBossUI"},
+          {TUTORIAL_LIST::ENERGY_DRINK_UPGRADE, "MainUI::OnClickedEnergyDrinkUI"}}) {
+        SCOPED_TRACE(feature);
+        while (UserManager::GetCurrentTutorial() != step) UserManager::NextTutorial();
+        PlayScene::SceneUIView(false);
+        PlayScene::SceneUIView(true);
+        Hud().ResetLock();
+        Play("tap MainUI::OnClickedMenuUI");
+        EXPECT_EQ(PointedAt(), feature);
+        PopupManager::OKPopup("popup_ok");
+        EXPECT_EQ(PointedAt(), "");
+        Play("back\n wait 1");
+        EXPECT_EQ(PointedAt(), "");
+        Play("tap MainUI::OnClickedMenuUI");
+        EXPECT_EQ(PointedAt(), "MainUI::OnClickedMenuUI");
+    }
+}
+
 TEST_F(MainScreenTest, TheFingerWaitsOutAReturnAndTheChosenMapCounts) {
     Begin(Index(TUTORIAL_LIST::RESET_STAGE));
     Play("tap MainUI::OnClickedMenuUI");
