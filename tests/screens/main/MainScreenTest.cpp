@@ -51,6 +51,24 @@ TEST_F(MainScreenTest, CreatingStopsAtAFullFieldAndWithoutRefills) {
     EXPECT_EQ(ObjectManager::GetNormalHeroCount(), 0);
 }
 
+TEST_F(MainScreenTest, ADiscoveryKeepsItsSlotWhileItsRevealShows) {
+    Begin(1);
+    UserManager::SetRefillCount(100);
+    ObjectManager::ReleaseHeroes();
+    Hero* first = ObjectManager::NewCreateHero("normal_4");
+    Hero* second = ObjectManager::NewCreateHero("normal_4");
+    for (int i = 0; i < 30; ++i) Hud().CreateHero();
+    const int slots = UserManager::GetMaxNormalSlot();
+    ASSERT_EQ(ObjectManager::GetNormalHeroCount(), slots);
+
+    ObjectManager::MergeHero(first, second);
+    Play("expect popups contains UI/MergeResultUI");
+    for (int i = 0; i < 5; ++i) Hud().CreateHero();
+    EXPECT_EQ(ObjectManager::GetNormalHeroCount(), slots - 1);
+    Play("wait 1.2\n touch 360 600\n wait 2\n expect popups.length == 0");
+    EXPECT_EQ(ObjectManager::GetNormalHeroCount(), slots);
+}
+
 TEST_F(MainScreenTest, RefillsComeOverTimeAndWhileAwayUpToTheirMaximum) {
     Begin(1);
     const float refillTime = UserManager::GetRefillTime();
