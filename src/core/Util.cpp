@@ -73,9 +73,8 @@ std::string Util::SecTimeToStringHMS(float seconds) {
 }
 
 int64_t Util::UpInt(int64_t number, int digits) {
-    // With no digits to keep, dividing would never bring the number down to its limit.
-    if (digits < 1) return number;
-    const auto limit = Saturate<int64_t>(std::pow(10.0, digits));
+    // Below one the limit would be a fraction, which no whole number comes down to.
+    const auto limit = Saturate<int64_t>(std::pow(10.0, std::max(digits, 0)));
     int64_t scale = 1;
     for (; number > limit; scale *= 10) number = number / 10 + 1;
     constexpr int64_t LARGEST = std::numeric_limits<int64_t>::max();

@@ -289,6 +289,8 @@ public:
     // Queues a hero that has been won, and saves: it is the player's before it is revealed.
     static void AddScoutHero(const HeroData* data);
     static int GetScountHeroCount();
+    // The normal heroes among them, each of which has a normal slot on the field waiting for it.
+    static int GetWaitingNormalCount();
     static bool CallScoutExist();
     // Puts each queued hero on the field, or a special one without room there into the collection,
     // and saves.

@@ -26,7 +26,10 @@ TEST_F(UtilTest, RoundsUpToLeadingDigits) {
     EXPECT_EQ(Util::UpInt(12345, 2), 13000);
     EXPECT_EQ(Util::UpInt(1000, 2), 1100);
     EXPECT_EQ(Util::UpInt(100, 2), 100);
-    EXPECT_EQ(Util::UpInt(12345, 0), 12345);
+    // With no digit to keep, what is left is a power of ten.
+    EXPECT_EQ(Util::UpInt(12345, 0), 100000);
+    EXPECT_EQ(Util::UpInt(12345, -3), 100000);
+    EXPECT_EQ(Util::UpInt(1, 0), 1);
     EXPECT_EQ(Util::UpInt(INT64_MAX, 1), INT64_MAX);
 }
 

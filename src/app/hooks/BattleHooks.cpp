@@ -122,7 +122,7 @@ public:
     }
 
     void ShowDiscoveredHero(const std::string& id) override {
-        PopupManager::Popup<MergeResultUI>("UI/MergeResultUI")->Initialize(id, {});
+        PopupManager::Popup<MergeResultUI>("UI/MergeResultUI", true)->Initialize(id, {});
     }
 
     void ShowBossResult(const BossData* data, bool success, CloseCallback closed) override {

@@ -47,12 +47,17 @@ void NoteDisconnection() {
 void QuitIfConfirmed(bool confirmed) {
     if (!confirmed) return;
     NoteDisconnection();
-    // A disk that refuses the save has been told of, and must not keep the player in.
     const auto quit = [] {
         PlayScene::SetExit(true);
         Engine::Quit();
     };
-    UserManager::SaveServer(quit, quit);
+    // A backend that turns the copy down has told the player why, and must not keep them in: the local
+    // file keeps what the backend would not.
+    const auto saveHereAndQuit = [quit] {
+        UserManager::Save();
+        quit();
+    };
+    UserManager::SaveServer(quit, saveHereAndQuit);
 }
 
 void DropExpiredLegendOffer() {

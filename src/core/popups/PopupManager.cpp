@@ -184,10 +184,17 @@ void PopupManager::RewardSinglePopup(PopupCallback callback) {
     }
 }
 
+SimpleRewardUI& PopupManager::ShowCaption(std::string_view path, bool top) {
+    Object& caption = *ResourceManager::Load(path);
+    CanvasOf(caption).SetSortingOrder(SortingOrder(top));
+    ++_lastSortIndex;
+    return *caption.Get<SimpleRewardUI>();
+}
+
 void PopupManager::SimpleRewardPopup(std::string_view str, bool top) {
-    Popup<SimpleRewardUI>("UI/SimpleRewardUI", top)->Initialize(str);
+    ShowCaption("UI/SimpleRewardUI", top).Initialize(str);
 }
 
 void PopupManager::TresureRewardPopup(std::string_view str) {
-    if (CoreHooks::Get().IsFieldInView()) Popup<SimpleRewardUI>("UI/TresureRewardUI")->Initialize(str);
+    if (CoreHooks::Get().IsFieldInView()) ShowCaption("UI/TresureRewardUI", false).Initialize(str);
 }

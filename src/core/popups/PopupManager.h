@@ -9,6 +9,7 @@
 #include "platform/scene/Handle.h"
 
 class Fade;
+class SimpleRewardUI;
 
 // Keeps the open screens in drawing order and gives the back key to the top one. It also offers what every
 // screen needs now and then: the message boxes, the loading overlay and the reward popups.
@@ -66,7 +67,8 @@ public:
     // The first line only. With no line it answers true at once.
     static void RewardSinglePopup(PopupCallback callback = {});
 
-    // Captions that go away by themselves. The treasure's shows only over the field.
+    // Captions that go away by themselves. They draw above what is open, but are no screens: the back key,
+    // the count and the field's touches pass them by. The treasure's shows only over the field.
     static void SimpleRewardPopup(std::string_view str, bool top = false);
     static void TresureRewardPopup(std::string_view str);
 
@@ -87,6 +89,7 @@ private:
 
     static int SortingOrder(bool top);
     static Object& MakeOverlay(std::string_view path);
+    static SimpleRewardUI& ShowCaption(std::string_view path, bool top);
     static Fade& ShowFade(bool top);
 
     static inline PopupManager* _instance = nullptr;

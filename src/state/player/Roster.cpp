@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <utility>
 
@@ -108,6 +109,11 @@ void UserManager::AddScoutHero(const HeroData* data) {
 
 int UserManager::GetScountHeroCount() {
     return static_cast<int>(_state._roster._scoutHero.size());
+}
+
+int UserManager::GetWaitingNormalCount() {
+    return static_cast<int>(
+        std::ranges::count_if(_state._roster._scoutHero, std::not_fn(&HeroData::IsSpecial)));
 }
 
 bool UserManager::CallScoutExist() {

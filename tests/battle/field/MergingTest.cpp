@@ -125,6 +125,17 @@ TEST_F(MergingTest, ADragEndsAtAPopupOrWhenItsHeroHasLeft) {
     EXPECT_EQ(Field().size(), 2u);
 }
 
+TEST_F(MergingTest, ACaptionOverTheFieldStopsNoDrag) {
+    Discover("normal_2");
+    Hero& dragged = Place("normal_1", {-3, 0, -4});
+    const Hero& partner = Place("normal_1", {3, 0, -4});
+
+    PickUp(dragged);
+    PopupManager::SimpleRewardPopup("+100");
+    DropAt(partner.Position());
+    EXPECT_EQ(Field(), Texts{"normal_2"});
+}
+
 TEST_F(MergingTest, TheParentsAreGoneBeforeADiscoveryIsRevealed) {
     ObjectManager::MergeHero(&Place("normal_6"), &Place("normal_6"));
     EXPECT_EQ(_screens, (Texts{"discovery normal_7, field 0", "LEVEL_6_MERGE"}));

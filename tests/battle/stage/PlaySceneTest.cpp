@@ -1,9 +1,13 @@
+#include <nlohmann/json.hpp>
+
 #include "core/OptionManager.h"
 #include "core/data/DataManager.h"
 #include "platform/graphics/Camera.h"
 #include "screens/main/hud/MainUI.h"
+#include "state/save/SaveFile.h"
 #include "state/server/ServerManager.h"
 #include "support/PlayTest.h"
+#include "support/ScriptedServices.h"
 
 using PlaySceneTest = PlayTest;
 
@@ -191,4 +195,14 @@ TEST_F(PlaySceneTest, ALegendOfferIsDroppedOnceItsTimeIsUp) {
                      UserManager::GetLegendOffer()[0]._time - ServerManager::GetNetworkTime(true) + 1));
     _game.RunFor(2);
     EXPECT_TRUE(UserManager::GetLegendOffer().empty());
+}
+
+TEST_F(PlaySceneTest, AQuitThatTheBackendRefusesToSaveKeepsTheProgressInTheLocalFile) {
+    auto& backend = Backend::Install(std::make_unique<ScriptedBackend>(_home.Path() / "refusing.db"));
+    Begin(1);
+    UserManager::AddMoney(MONEY_TYPE::COIN, 4321);
+    backend.Refuse("set_data", BACKEND_ERROR::ACCOUNT_NOT_FOUND);
+
+    Play("back\n wait 0.5\n tap OkCancelUI::OnClickOK\n within 2 quit == true");
+    EXPECT_EQ(nlohmann::json::parse(SaveFile::Read().at("default"))["coin"], 4321);
 }

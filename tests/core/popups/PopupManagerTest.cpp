@@ -1,3 +1,4 @@
+#include "core/popups/Captions.h"
 #include "core/popups/OkCancelUI.h"
 #include "core/popups/PopupManager.h"
 #include "core/resources/ResourceManager.h"
@@ -84,11 +85,24 @@ TEST_F(Popups, TheLoadingOverlaySwallowsBackAndTouchesBelowIt) {
     PopupManager::DisableLoadingUI();
     EXPECT_TRUE(PopupManager::Back());
     EXPECT_FALSE(screen->IsActive());
+}
 
-    PopupManager::SimpleRewardPopup("a caption has no use for the key");
-    EXPECT_FALSE(PopupManager::Back());
+TEST_F(Popups, ACaptionDrawsOnTopButTheBackKeyGoesToTheScreenBelow) {
+    const Object* screen = PopupManager::Popup("UI/Plain");
+    PopupManager::SimpleRewardPopup("claimed");
+    const std::vector<SimpleRewardUI*> captions = Object::FindAllShown<SimpleRewardUI>();
+    ASSERT_EQ(captions.size(), 1u);
+    EXPECT_GT(OrderOf(&captions[0]->Owner()), OrderOf(screen));
+    EXPECT_EQ(PopupManager::GetCount(), 1);
+
+    EXPECT_TRUE(PopupManager::Back());
+    EXPECT_FALSE(screen->IsActive());
+    EXPECT_TRUE(captions[0]->IsShown());
+
+    Step();
+    EXPECT_FALSE(PopupManager::Back()) << "a caption has no use for the key";
     RunFor(1.6f);
-    EXPECT_EQ(PopupManager::GetCount(), 0);
+    EXPECT_TRUE(Object::FindAllShown<SimpleRewardUI>().empty());
 }
 
 TEST_F(Popups, ABoxAnswersOnceAndCanBeReopenedByItsAnswer) {

@@ -51,6 +51,24 @@ TEST_F(MainScreenTest, CreatingStopsAtAFullFieldAndWithoutRefills) {
     EXPECT_EQ(ObjectManager::GetNormalHeroCount(), 0);
 }
 
+TEST_F(MainScreenTest, ADiscoveryKeepsItsSlotWhileItsRevealShows) {
+    Begin(1);
+    UserManager::SetRefillCount(100);
+    ObjectManager::ReleaseHeroes();
+    Hero* first = ObjectManager::NewCreateHero("normal_4");
+    Hero* second = ObjectManager::NewCreateHero("normal_4");
+    for (int i = 0; i < 30; ++i) Hud().CreateHero();
+    const int slots = UserManager::GetMaxNormalSlot();
+    ASSERT_EQ(ObjectManager::GetNormalHeroCount(), slots);
+
+    ObjectManager::MergeHero(first, second);
+    Play("expect popups contains UI/MergeResultUI");
+    for (int i = 0; i < 5; ++i) Hud().CreateHero();
+    EXPECT_EQ(ObjectManager::GetNormalHeroCount(), slots - 1);
+    Play("wait 1.2\n touch 360 600\n wait 2\n expect popups.length == 0");
+    EXPECT_EQ(ObjectManager::GetNormalHeroCount(), slots);
+}
+
 TEST_F(MainScreenTest, RefillsComeOverTimeAndWhileAwayUpToTheirMaximum) {
     Begin(1);
     const float refillTime = UserManager::GetRefillTime();
@@ -204,6 +222,29 @@ TEST_F(MainScreenTest, TheFingerLeadsThroughTheMenuToTheReward) {
     EXPECT_EQ(PointedAt(), "TutorialUI::GetReward");
 }
 
+TEST_F(MainScreenTest, AFingerThatAScreenTookFromAnOpenMenuStaysAwayUntilTheMenuCloses) {
+    Begin(Index(TUTORIAL_LIST::SCOUT_UI_CLICK));
+    for (const auto& [step, feature] :
+         {std::pair{TUTORIAL_LIST::SCOUT_UI_CLICK, "MainUI::OnClickedScoutUI"},
+          {TUTORIAL_LIST::RESET_STAGE, "MainUI::OnClickedReturnStage"},
+          {TUTORIAL_LIST::DAILY_BOSS_CLEAR, "MainUI::OnClickedBossUI"},
+          {TUTORIAL_LIST::ENERGY_DRINK_UPGRADE, "MainUI::OnClickedEnergyDrinkUI"}}) {
+        SCOPED_TRACE(feature);
+        while (UserManager::GetCurrentTutorial() != step) UserManager::NextTutorial();
+        PlayScene::SceneUIView(false);
+        PlayScene::SceneUIView(true);
+        Hud().ResetLock();
+        Play("tap MainUI::OnClickedMenuUI");
+        EXPECT_EQ(PointedAt(), feature);
+        PopupManager::OKPopup("popup_ok");
+        EXPECT_EQ(PointedAt(), "");
+        Play("back\n wait 1");
+        EXPECT_EQ(PointedAt(), "");
+        Play("tap MainUI::OnClickedMenuUI");
+        EXPECT_EQ(PointedAt(), "MainUI::OnClickedMenuUI");
+    }
+}
+
 TEST_F(MainScreenTest, TheFingerWaitsOutAReturnAndTheChosenMapCounts) {
     Begin(Index(TUTORIAL_LIST::RESET_STAGE));
     Play("tap MainUI::OnClickedMenuUI");
@@ -226,6 +267,8 @@ TEST_F(MainScreenTest, TheClosingScreenGivesItsHeroOnce) {
     Play(
         "tap TutorialEndUI::Close\n expect save.default.tutorial == 21\n expect save.scout.scout_hero.length "
         "== 1");
+    Play("open UI/OptionUI");
+    EXPECT_EQ(PopupManager::GetOpenPopups().back()->TemplatePath(), "UI/MergeResultUI");
     Play("wait 2\n touch 360 400\n within 3 save.play.shero_list contains hero_1");
 }
 

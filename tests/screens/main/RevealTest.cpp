@@ -1,3 +1,4 @@
+#include "battle/BattleHooks.h"
 #include "core/data/DataManager.h"
 #include "platform/graphics/Camera.h"
 #include "platform/particles/ParticleSystem.h"
@@ -36,6 +37,13 @@ TEST_F(RevealTest, ANewHeroCannotBeWipedAwayAndIsPlacedOnceAtTheClose) {
     Play("wait 0.7\n touch 360 600\n expect popups.length == 0\n wait 2\n expect heroes == 3");
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(PlayManager::GetMergeUION());
+}
+
+TEST_F(RevealTest, ANewHeroStaysAboveTheScreensThatOpenWhileItShows) {
+    BattleHooks::Get().ShowDiscoveredHero("normal_4");
+    PlayScene::CheckAttendance();
+    Play("open UI/OptionUI\n back\n expect popups.length == 3");
+    EXPECT_EQ(PopupManager::GetOpenPopups().back()->TemplatePath(), "UI/MergeResultUI");
 }
 
 TEST_F(RevealTest, AnEvolutionHasItsGradesColoursAndQueuesNothing) {

@@ -23,17 +23,23 @@ Widget* MainUI::FindNextButton() const {
     if (PlayScene::TutorialUI()->CurrentComplete()) return _rewardBtn;
 
     const auto inMenu = [this](Widget* button) { return IsMenuOpen() ? button : _menuBtn; };
+    // The finger shows these on the way in through the menu. Once a screen has taken it from the open
+    // menu, it comes back only with the menu's own button.
+    const auto onTheWayIn = [this](Widget* button) {
+        if (!IsMenuOpen()) return _menuBtn;
+        return _finguer->Owner().IsActiveSelf() ? button : nullptr;
+    };
     switch (UserManager::GetCurrentTutorial()) {
         case TUTORIAL_LIST::CREATE_HERO: return _createBtn;
-        case TUTORIAL_LIST::SCOUT_UI_CLICK: return inMenu(_scoutBtn);
+        case TUTORIAL_LIST::SCOUT_UI_CLICK: return onTheWayIn(_scoutBtn);
         case TUTORIAL_LIST::FORGE_UPGRADE: return inMenu(_forgeBtn);
         case TUTORIAL_LIST::LEVEL_8_UPGRADE:
         case TUTORIAL_LIST::SPECIAL_UPGRADE: return inMenu(_heroBtn);
         case TUTORIAL_LIST::RESET_STAGE:
             if (PlayScene::GetStageSelectUI()->IsActiveSelf()) return _normalStageBtn;
-            return PlayScene::GetReset() ? nullptr : inMenu(_resetBtn);
-        case TUTORIAL_LIST::DAILY_BOSS_CLEAR: return inMenu(_bossBtn);
-        case TUTORIAL_LIST::ENERGY_DRINK_UPGRADE: return inMenu(_energyBtn);
+            return PlayScene::GetReset() ? nullptr : onTheWayIn(_resetBtn);
+        case TUTORIAL_LIST::DAILY_BOSS_CLEAR: return onTheWayIn(_bossBtn);
+        case TUTORIAL_LIST::ENERGY_DRINK_UPGRADE: return onTheWayIn(_energyBtn);
         default: return nullptr;
     }
 }

@@ -93,7 +93,9 @@ void MainUI::SetVisible(bool visible) {
 }
 
 void MainUI::CreateHero() {
-    if (ObjectManager::GetNormalHeroCount() >= UserManager::GetMaxNormalSlot()) return;
+    // A hero that waits behind its reveal will take its slot as the reveal closes.
+    const int taken = ObjectManager::GetNormalHeroCount() + UserManager::GetWaitingNormalCount();
+    if (taken >= UserManager::GetMaxNormalSlot()) return;
     if (UserManager::GetRefillCount() <= 0 || PlayManager::GetBossScene() || !PlayScene::IsFieldStanding())
         return;
 

@@ -30,7 +30,7 @@ void TutorialEndUI::Close() {
         // The reveal saves the hero at once, so the step advances before it.
         PlayScene::TutorialUI()->TutorialCheck(TUTORIAL_LIST::FINAL_REWARD);
         UserManager::NextTutorial();
-        PopupManager::Popup<MergeResultUI>("UI/MergeResultUI")
+        PopupManager::Popup<MergeResultUI>("UI/MergeResultUI", true)
             ->Initialize(PARTING_GIFT, PlayScene::CheckAttendance);
         UserManager::Save();
         PlatformManager::EventLog().Log("Tutorial_complete");
