@@ -62,7 +62,7 @@ public:
         : _game(script.game), _finger(script.finger), _random(Random::Int(0, 1 << 30)) {}
 
     void Act() {
-        // The one thing that it must not do is leave. A caption on top would not shield the exit box.
+        // The one thing that it must not do is leave.
         if (std::ranges::count(PopupManager::GetOpenPopups(), "UI/ExitUI", &Object::TemplatePath) > 0)
             return Dismiss();
 
