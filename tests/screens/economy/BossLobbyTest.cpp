@@ -94,6 +94,34 @@ TEST_F(BossLobbyTest, StartingAFightSpendsOneTicketAndClearsNoStage) {
     EXPECT_EQ(Coins(), coins);
 }
 
+TEST_F(BossLobbyTest, AClosedElementCanNeitherBeOpenedNorFought) {
+    MakeTeam();
+    // The bosses' Friday ends at 15:00 UTC, and their Saturday opens only frost and bolt.
+    Play("clock 2027-01-08T14:59:30Z\n wait 0.5");
+    OpenList();
+    BossCellUI* instant = Object::FindAllShown<BossCellUI>()[2];
+    BossCellUI* fight = Object::FindAllShown<BossCellUI>()[5];
+    const int drinks = Drinks();
+
+    Play("clock +40");
+    instant->OnClickedComplete();
+    fight->OnClickedBossBattle();
+    Play(R"(wait 1.2
+            expect popups lacks UI/BossRewardUI
+            expect scene == PlayScene
+            expect BossCellUI::OnClickedBossBattle == absent
+            expect BossUI::OnClickedScroll(normal) == disabled
+            expect BossUI::OnClickedScroll(frost) == enabled)");
+    EXPECT_THROW(Play("tap BossUI::OnClickedScroll(normal)"), drive::Failure);
+    PopupManager::FindOpen<BossUI>()->OnClickedScroll(ATTRIBUTE_TYPE::NORMAL);
+    Play("expect BossCellUI::OnClickedBossBattle == absent");
+    EXPECT_EQ(UserManager::GetBossCount(), 3);
+    EXPECT_EQ(Drinks(), drinks);
+    EXPECT_EQ(UserManager::GetAchievementValue(ACHIEVEMENT::NORMAL_BOSS), 0);
+
+    Play("tap BossUI::OnClickedScroll(frost)\n expect BossCellUI::OnClickedBossBattle == enabled");
+}
+
 TEST_F(BossLobbyTest, OneTicketComesJustAfterTwoHoursHoweverLongTheWait) {
     struct Case {
         int64_t waited;

@@ -1,4 +1,5 @@
 #include "core/data/DataManager.h"
+#include "drive/Finger.h"
 #include "screens/main/team/TeamChangeUI.h"
 #include "support/PlayTest.h"
 
@@ -71,6 +72,17 @@ TEST_F(TeamTest, AMemberEvolvedFromTheEditorKeepsItsPlaceAtTheNewStar) {
             tap HeroDetailUI::Close
             tap TeamChangeUI::ConfirmTeam)");
     EXPECT_EQ(Fielded(), "legend_1*5 ");
+}
+
+TEST_F(TeamTest, EverySlotBeyondTheFieldTeamsRoomIsLockedEvenWhenFilled) {
+    UserManager::AddTeam({DataManager::GetHeroData("hero_1"), 4, 0});
+    UserManager::AddTeam({DataManager::GetHeroData("veteran_1"), 4, 0});
+    for (const auto& [type, locks] : {std::pair{TEAM_CHANGE_TYPE::NORMAL, 4}, {TEAM_CHANGE_TYPE::BOSS, 0}}) {
+        Edit(type);
+        Play("wait 0.3");
+        EXPECT_EQ(drive::Finger::Controls("TeamChangeUI::OnClickedForge").size(), locks);
+        PopupManager::ResetAll();
+    }
 }
 
 TEST_F(TeamTest, TheBossTeamIsItsOwn) {

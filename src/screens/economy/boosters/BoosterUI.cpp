@@ -16,16 +16,25 @@ namespace {
 
 constexpr int HOUR_SECONDS = 3600;
 
+std::string Clock(int64_t seconds) {
+    return seconds > HOUR_SECONDS ? Util::TimeToStringHMS(seconds) : Util::TimeToStringMS(seconds);
+}
+
 }  // namespace
 
 void BoosterUI::Bind(Binder& bind) {
     PopupBase::Bind(bind);
+    BIND_FIELD(_clock);
     BIND_FIELD(_remainTxt);
     BIND_FIELD(_adBtn);
     BIND_FIELD(_adTimeTxt);
     BIND_FIELD(_remain);
+    BIND_FIELD(_adRemain);
+    BIND_FIELD(_adRemainTxt);
     BIND_FIELD(_gemBtn);
     BIND_FIELD(_gemTimeTxt);
+    BIND_FIELD(_gemRemain);
+    BIND_FIELD(_gemRemainTxt);
     BIND_FIELD(_gemTxt);
     BIND_FIELD(_packTimeTxt);
 }
@@ -45,9 +54,20 @@ void BoosterUI::OnShow() {
 void BoosterUI::Update() {
     const int64_t left = UserManager::GetTimerItemRemainTime(_item);
     if (left <= 0) UserManager::GetTimerItem(_item)._adCount = 0;
-    _remainTxt->SetText(left > HOUR_SECONDS ? Util::TimeToStringHMS(left) : Util::TimeToStringMS(left));
+    const bool fromStore = RunsOn(TIMER_ITEM_TYPE::IAP);
+    const bool bought = fromStore || RunsOn(TIMER_ITEM_TYPE::GEM);
+
+    _clock->SetActive(!bought);
+    _remainTxt->SetText(Clock(left));
+    _adBtn->SetActive(!bought);
     _adBtn->SetInteractable(AllowsAdvert());
+    _adRemain->SetActive(bought);
+    // Gems buy minutes, which count on past the hour.
+    _adRemainTxt->SetText(fromStore ? Clock(left) : Util::TimeToStringMS(left));
+    _gemBtn->SetActive(!fromStore);
     _gemBtn->SetInteractable(AllowsGems());
+    _gemRemain->SetActive(fromStore);
+    _gemRemainTxt->SetText(Clock(left));
     ResetCount();
 }
 
@@ -90,7 +110,8 @@ void BoosterUI::AddTime(TIMER_ITEM_TYPE source, int seconds) {
     timer._currentType = source;
     timer._adCount = source == TIMER_ITEM_TYPE::AD ? timer._adCount + 1 : 0;
     UserManager::AddTimerItem(_item, seconds);
-    _remainTxt->Play(Motion::PUNCH);
+    Widget& clock = source == TIMER_ITEM_TYPE::GEM ? *_adRemain : *_remainTxt;
+    clock.Play(Motion::PUNCH);
 
     MainUI* mainUI = PlayScene::GetMainUI();
     if (mainUI) _item == TIMER_ITEM::FAST ? mainUI->OnClickedFastUI(true) : mainUI->OnClickedAutoUI(true);

@@ -7,9 +7,11 @@
 
 class Button;
 class Text;
+class Widget;
 
 // What the screens of auto play and of fast mode have in common: time for an advert, of which three stack, or
-// for gems. Adverts are refused while bought time runs, and both while the item's package does.
+// for gems. Adverts are refused while bought time runs, gems while time from the store does, and both while
+// the item's package does. A way that bought time shuts gives its place to that time's clock.
 class BoosterUI : public PopupBase {
 public:
     void Bind(Binder& bind) override;
@@ -44,12 +46,17 @@ private:
     void AddTime(TIMER_ITEM_TYPE source, int seconds);
 
     const TIMER_ITEM _item;
+    Object* _clock = nullptr;
     Text* _remainTxt = nullptr;
     Button* _adBtn = nullptr;
     Text* _adTimeTxt = nullptr;
     std::array<Object*, MAX_ADVERTS> _remain{};
+    Widget* _adRemain = nullptr;
+    Text* _adRemainTxt = nullptr;
     Button* _gemBtn = nullptr;
     Text* _gemTimeTxt = nullptr;
+    Widget* _gemRemain = nullptr;
+    Text* _gemRemainTxt = nullptr;
     Text* _gemTxt = nullptr;
     Text* _packTimeTxt = nullptr;
 };

@@ -73,7 +73,7 @@ void BossCellUI::ResetHand() {
 }
 
 bool BossCellUI::Enter() {
-    if (!_data || Scenes::IsLoading()) return false;
+    if (!_data || Scenes::IsLoading() || !BossUI::IsOpenNow(_type)) return false;
     if (UserManager::GetBossCount() <= 0) {
         Owner().GetInParents<BossUI>()->AddTicket();
         return false;

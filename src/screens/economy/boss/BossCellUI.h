@@ -24,7 +24,8 @@ public:
     void Bind(Binder& bind) override;
 
 private:
-    // Spends a ticket on this level, or spends nothing and shows what is missing.
+    // Spends a ticket on this level, or spends nothing and shows what is missing. A closed element takes
+    // none.
     bool Enter();
 
     Widget* _bg = nullptr;

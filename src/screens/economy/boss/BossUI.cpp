@@ -8,6 +8,7 @@
 #include "core/widgets/HeroPortrait.h"
 #include "platform/scene/Time.h"
 #include "platform/template/Binder.h"
+#include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/economy/boss/BossScrollUI.h"
 #include "screens/economy/boss/TicketAddUI.h"
@@ -32,6 +33,7 @@ bool IsTutorialStep() {
 void BossUI::Bind(Binder& bind) {
     FullScreenPopup::Bind(bind);
     BIND_FIELD(_scroll);
+    BIND_FIELD(_elementBtn);
     BIND_FIELD(_lock);
     BIND_FIELD(_tutorialHand);
     BIND_FIELD(_teamHand);
@@ -62,6 +64,10 @@ bool BossUI::IsOpen(ATTRIBUTE_TYPE type, std::chrono::sys_seconds time) {
     return false;
 }
 
+bool BossUI::IsOpenNow(ATTRIBUTE_TYPE type) {
+    return IsOpen(type, ServerManager::GetNetworkDateTime(true));
+}
+
 bool BossUI::IsTutorialTask() {
     const TutorialData* step = DataManager::GetTutorialData(TUTORIAL_LIST::DAILY_BOSS_CLEAR);
     return IsTutorialStep() && step && UserManager::GetTutorialList(step->_mission) < step->_value;
@@ -70,11 +76,9 @@ bool BossUI::IsTutorialTask() {
 void BossUI::OnOpened() {
     ScrollBack();
     _teamHand->SetActive(false);
-    const std::chrono::sys_seconds now = ServerManager::GetNetworkDateTime(true);
-    for (const ATTRIBUTE_TYPE type : EnumValues<ATTRIBUTE_TYPE>()) {
-        _lock[type]->SetActive(!IsOpen(type, now));
-        _tutorialHand[type]->SetActive(IsOpen(type, now) && IsTutorialTask());
-    }
+    ResetLocks();
+    for (const ATTRIBUTE_TYPE type : EnumValues<ATTRIBUTE_TYPE>())
+        _tutorialHand[type]->SetActive(IsOpenNow(type) && IsTutorialTask());
     _closeHand->SetActive(IsTutorialStep() && !IsTutorialTask());
     ResetIcon();
     _timer = 0;
@@ -83,8 +87,22 @@ void BossUI::OnOpened() {
 }
 
 void BossUI::Update() {
-    if (Time::Tick(_timer, 1)) StepTickets();
+    if (Time::Tick(_timer, 1)) {
+        StepTickets();
+        ResetLocks();
+    }
     ShowTicketCount();
+}
+
+void BossUI::ResetLocks() {
+    for (const ATTRIBUTE_TYPE type : EnumValues<ATTRIBUTE_TYPE>()) {
+        const bool open = IsOpenNow(type);
+        _elementBtn[type]->SetInteractable(open);
+        _lock[type]->SetActive(!open);
+        if (open) continue;
+        _tutorialHand[type]->SetActive(false);
+        if (_scroll[type]->Owner().IsActiveSelf()) ScrollBack();
+    }
 }
 
 void BossUI::StepTickets() {
@@ -126,6 +144,7 @@ void BossUI::ResetTeamHand() {
 }
 
 void BossUI::OnClickedScroll(ATTRIBUTE_TYPE type) {
+    if (!IsOpenNow(type)) return;
     _titleObj->SetActive(false);
     _backObj->SetActive(true);
     _scroll[type]->Owner().SetActive(true);

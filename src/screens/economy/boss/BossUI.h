@@ -8,6 +8,7 @@
 #include "screens/common/FullScreenPopup.h"
 
 class BossScrollUI;
+class Button;
 class HeroPortrait;
 class Text;
 
@@ -19,6 +20,8 @@ public:
     static constexpr int64_t TICKET_TIME = 7200;
 
     static bool IsOpen(ATTRIBUTE_TYPE type, std::chrono::sys_seconds time);
+    // Whether the element's boss can be fought at this moment.
+    static bool IsOpenNow(ATTRIBUTE_TYPE type);
     // The tutorial asks for a boss, and none has been beaten yet.
     static bool IsTutorialTask();
 
@@ -38,12 +41,15 @@ private:
     void OnOpened() override;
     void Update() override;
 
+    // Locks the elements that are closed today, and leaves a list whose element has closed.
+    void ResetLocks();
     void ResetIcon();
     void ResetTeamHand();
     void StepTickets();
     void ShowTicketCount();
 
     EnumArray<ATTRIBUTE_TYPE, BossScrollUI*> _scroll;
+    EnumArray<ATTRIBUTE_TYPE, Button*> _elementBtn;
     EnumArray<ATTRIBUTE_TYPE, Object*> _lock;
     EnumArray<ATTRIBUTE_TYPE, Object*> _tutorialHand;
     Object* _teamHand = nullptr;

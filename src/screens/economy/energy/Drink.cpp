@@ -38,7 +38,3 @@ void Drink::Show(Image& icon, Image& stars, Text& level, Text& count, ProgressBa
     count.SetText(StringManager::Format("drink_count", Count(), needed));
     progress.SetValue(HasEnoughForLevel() ? 1 : static_cast<float>(Count()) / static_cast<float>(needed));
 }
-
-std::string Drink::Percent(float value) {
-    return fmt::format("{:.2f}%", value);
-}

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "core/Enums.h"
 
 class Image;
@@ -24,8 +22,6 @@ struct Drink {
 
     // Fills what both the overview's cell and the detail show of it.
     void Show(Image& icon, Image& stars, Text& level, Text& count, ProgressBar& progress) const;
-
-    static std::string Percent(float value);
 
     bool operator==(const Drink&) const = default;
 };

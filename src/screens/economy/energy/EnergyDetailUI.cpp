@@ -9,6 +9,7 @@
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/ProgressBar.h"
 #include "platform/ui/widgets/Text.h"
+#include "screens/common/StatFigure.h"
 #include "screens/common/TutorialHints.h"
 #include "screens/economy/energy/EnergyDrinkUI.h"
 
@@ -35,7 +36,8 @@ void EnergyDetailUI::Initialize(ATTRIBUTE_TYPE attribute, UPGRADE_TYPE upgrade, 
     const EnergyData& data = _drink.Data();
     const int level = _drink.Level();
     const auto statAt = [&](int at) {
-        return Drink::Percent(data._value + data._valueAdd * static_cast<float>(at - 1));
+        return StatFigure::Percent(
+            StatFigure::Points(upgrade, data._value + data._valueAdd * static_cast<float>(at - 1)));
     };
     _cost = SaturatingAdd(data._cost, SaturatingMultiply(data._costAdd, level - 1));
 

@@ -3,6 +3,7 @@
 #include "battle/PlayManager.h"
 #include "platform/template/Binder.h"
 #include "platform/ui/widgets/Text.h"
+#include "screens/common/StatFigure.h"
 #include "screens/common/TutorialHints.h"
 #include "screens/main/hud/MainUI.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 void ShowBuff(Text& text, ATTRIBUTE_TYPE element, UPGRADE_TYPE stat) {
     const float buff = PlayManager::GetEnergyDrinkBuff(element, stat);
-    text.SetText(Drink::Percent(buff));
+    text.SetText(StatFigure::Percent(StatFigure::Points(stat, buff)));
     text.SetColor(buff > 0 ? ResourceManager::UPGRADE_COLOR : ResourceManager::NORMAL_COLOR);
 }
 

@@ -121,7 +121,7 @@ void TeamChangeUI::ResetTeamIcon() {
     int64_t power = 0;
     for (int slot = 0; slot < SLOT_COUNT; ++slot) {
         const bool taken = slot < std::ssize(_team);
-        _lockObj[slot]->SetActive(!taken && slot >= Limit());
+        _lockObj[slot]->SetActive(slot >= Limit());
         _removeBtn[slot]->SetActive(taken);
         if (taken) {
             _teamIcon[slot]->Show(*_team[slot]._data, _team[slot]._star);

@@ -115,6 +115,14 @@ TEST_F(HeroScreensTest, FractionsShowAsPercent) {
     Play("expect text contains 10%\n expect text contains 20%\n expect text contains +0.20%");
 }
 
+TEST_F(HeroScreensTest, ANormalKindsPageShowsItsReinforcementsFromNothing) {
+    PopupManager::Popup<HeroInfoUI>("UI/NormalHeroInfoUI")->Initialize(Kind("normal_1"));
+    Play(R"(expect text contains Reinforcement | Attack | +0.00% | +3.00% | Health | +0.00% | +4.00%
+            expect text contains Crit chance | +0.00% | +0.20% | Element damage | +0.00% | +3.00%
+            expect text contains Team attack | +0.00% | +3.00%
+            expect text lacks Not owned)");
+}
+
 TEST_F(HeroScreensTest, SlotsOpenWithTheBestStar) {
     for (const auto& [star, slots] : {std::pair{4, 2}, {5, 4}, {6, 5}, {7, 6}}) {
         EXPECT_EQ(HeroGrowth::OpenSlots(Own("hero_1", star, 1)), slots);

@@ -1,27 +1,23 @@
 #include "screens/main/heroes/detail/HeroStatSheet.h"
 
-#include <fmt/format.h>
-
 #include "battle/PlayManager.h"
 #include "core/Util.h"
 #include "core/data/DataManager.h"
 #include "core/text/StringManager.h"
 #include "platform/template/Binder.h"
 #include "platform/ui/widgets/Text.h"
+#include "screens/common/StatFigure.h"
 
 REGISTER_COMPONENT(HeroStatSheet);
 
 namespace {
 
-// Critical chance is kept in percent; critical damage, element damage and ignored defence are fractions.
-constexpr float FRACTION_TO_PERCENT = 100;
-
 std::string Whole(float value) {
     return Util::IntToCommaString(Saturate(value));
 }
 
-std::string Percent(float percent) {
-    return fmt::format("{:.2f}%", percent);
+std::string Percent(STATS stat, float value) {
+    return StatFigure::Percent(StatFigure::Points(stat, value));
 }
 
 }  // namespace
@@ -40,12 +36,12 @@ void HeroStatSheet::Show(const HeroData& hero, int star) {
     _defaultDPSValue->SetText(Whole(PlayManager::HeroDPS(&hero, star)));
     _hpValue->SetText(Whole(PlayManager::HeroHp(&hero, star)));
     _defValue->SetText(Whole(PlayManager::HeroDefence(&hero, star)));
-    _cpValue->SetText(Percent(PlayManager::HeroCritical(&hero, star)));
-    _cdValue->SetText(Percent(PlayManager::HeroCriticalDamage(&hero, star) * FRACTION_TO_PERCENT));
-    _admgValue->SetText(Percent(PlayManager::HeroAttributeDamage(&hero, star) * FRACTION_TO_PERCENT));
+    _cpValue->SetText(Percent(STATS::CRITICAL, PlayManager::HeroCritical(&hero, star)));
+    _cdValue->SetText(Percent(STATS::CRITICAL_DAMAGE, PlayManager::HeroCriticalDamage(&hero, star)));
+    _admgValue->SetText(Percent(STATS::ATTRIBUTE_DAMAGE, PlayManager::HeroAttributeDamage(&hero, star)));
     if (_ignoreDefenceValue) {
         _ignoreDefenceValue->SetText(
-            Percent(PlayManager::HeroIgnoreDefence(&hero, star) * FRACTION_TO_PERCENT));
+            Percent(STATS::IGNORE_DEFENCE, PlayManager::HeroIgnoreDefence(&hero, star)));
     }
 }
 
@@ -53,12 +49,12 @@ void HeroStatSheet::ShowBase(const HeroData& hero) {
     const Stats& stats = hero._stats;
     const auto rounded = [&](STATS stat) { return Util::IntToCommaString(stats.GetIntValue(stat)); };
     const auto share = [&](STATS stat) {
-        return Whole(std::nearbyint(stats.GetFloatValue(stat) * FRACTION_TO_PERCENT)) + "%";
+        return Whole(std::nearbyint(StatFigure::Points(stat, stats.GetFloatValue(stat)))) + "%";
     };
     _defaultDPSValue->SetText(Whole(stats.GetFloatValue(STATS::POWER) / stats.GetFloatValue(STATS::RELOAD)));
     _hpValue->SetText(rounded(STATS::HP));
     _defValue->SetText(rounded(STATS::DEFENCE));
-    _cpValue->SetText(rounded(STATS::CRITICAL) + "%");
+    _cpValue->SetText(share(STATS::CRITICAL));
     _cdValue->SetText(share(STATS::CRITICAL_DAMAGE));
     _admgValue->SetText(share(STATS::ATTRIBUTE_DAMAGE));
     _ignoreDefenceValue->SetText(hero.IsSpecial() ? share(STATS::IGNORE_DEFENCE)

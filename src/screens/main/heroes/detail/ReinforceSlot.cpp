@@ -1,13 +1,12 @@
 #include "screens/main/heroes/detail/ReinforceSlot.h"
 
-#include <fmt/format.h>
-
 #include "core/Util.h"
 #include "core/data/DataManager.h"
 #include "core/text/StringManager.h"
 #include "platform/template/Binder.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
+#include "screens/common/StatFigure.h"
 #include "screens/main/heroes/HeroGrowth.h"
 #include "state/UserManager.h"
 
@@ -16,10 +15,8 @@ REGISTER_COMPONENT(ReinforceSlot);
 namespace {
 
 std::string Gain(UPGRADE_TYPE stat, int level) {
-    float percent = DataManager::GetUpgradeData(stat)->_reinValue * static_cast<float>(level);
-    // The table counts critical chance in hundredths of a point.
-    if (stat == UPGRADE_TYPE::CRITICAL) percent /= 100;
-    return StringManager::Format("rein_info", fmt::format("{:.2f}", percent));
+    const float amount = DataManager::GetUpgradeData(stat)->_reinValue * static_cast<float>(level);
+    return StringManager::Format("rein_info", StatFigure::Decimal(StatFigure::Points(stat, amount)));
 }
 
 }  // namespace

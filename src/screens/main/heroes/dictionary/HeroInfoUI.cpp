@@ -20,7 +20,7 @@ void HeroInfoUI::Bind(Binder& bind) {
     BIND_FIELD(_profile);
     BIND_FIELD(_stats);
     BIND_FIELD(_levelTxt);
-    BIND_OPTIONAL_FIELD(_slots);
+    BIND_FIELD(_slots);
     BIND_OPTIONAL_FIELD(_noReady);
     BIND_HANDLER(InfoClick);
 }

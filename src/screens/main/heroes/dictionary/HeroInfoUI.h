@@ -25,7 +25,7 @@ private:
     HeroProfile* _profile = nullptr;
     HeroStatSheet* _stats = nullptr;
     Text* _levelTxt = nullptr;
-    // Only on a special kind's page.
     std::vector<ReinforceSlot*> _slots;
+    // Only on a special kind's page.
     Object* _noReady = nullptr;
 };
