@@ -9,6 +9,9 @@ void MeasureFrames();
 void MeasureSaving();
 void MeasureGrowth(int minutesOfPlay);
 
+// Crowd.cpp
+void MeasureCrowd();
+
 // Screens.cpp
 void MeasureScreens(bool listEach);
 

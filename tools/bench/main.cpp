@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     const std::vector<std::pair<std::string, std::function<void()>>> benchmarks{
         {"frames", bench::MeasureFrames},
         {"simulation", bench::MeasureSimulation},
+        {"crowd", bench::MeasureCrowd},
         {"start", bench::MeasureStart},
         {"screens", [&] { bench::MeasureScreens(verbose); }},
         {"save", bench::MeasureSaving},
