@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
     }
     std::optional<drive::TemporaryFolder> temporaryHome;
     if (options.home.empty()) options.home = temporaryHome.emplace().Path();
-    // Held across every run, and by the run too, so that no other game saves into the folder meanwhile.
+    // Held through every run and the restarts between them, so that no other game saves into the folder.
     std::optional<desktop::FolderLock> lock;
     try {
         desktop::PosixFileSystem().MakeFolder(options.home);  // The lock says why, when it cannot be made.
