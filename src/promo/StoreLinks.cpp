@@ -16,7 +16,15 @@ void Open(const std::string& url) {
 }  // namespace
 
 void MoreManager::openMoregameUrl(std::string_view packageName) {
-    Open("market://details?id=" + Web::PercentEncode(packageName));
+    const std::string id = Web::PercentEncode(packageName);
+    if (Device::Get().OpenUrl("market://details?id=" + id)) return;
+    // Where the store cannot be opened, its page on the web stands in for it, and only over a secure line.
+    const std::string& webPage = Settings::Get("store_page_url");
+    if (!webPage.starts_with("https://")) {
+        Log::Warning("could not open the store, and store_page_url is no HTTPS address: '{}'", webPage);
+        return;
+    }
+    Open(webPage + id);
 }
 
 void MoreManager::openMoregameDeveloperPage() {

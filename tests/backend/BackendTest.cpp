@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "backend/Protocol.h"
 #include "backend/client/Client.h"
@@ -285,6 +286,19 @@ TEST_F(BackendClient, AnUnreadableAnswerIsANetworkError) {
         });
         EXPECT_EQ(Ask(client, &Client::Login, CUSTOM, "ann", true).error, UNREACHABLE) << text;
         EXPECT_FALSE(client.IsLoggedIn());
+    }
+}
+
+TEST_F(BackendClient, OnlyThePlayerCanReadTheLocalDatabase) {
+    const drive::TemporaryFolder folder;
+    const mode_t usual = umask(S_IWGRP | S_IWOTH);
+    Client client(backend::InProcessTransport(folder.Path() / "backend.db"));
+    EXPECT_EQ(Ask(client, &Client::Login, CUSTOM, "ann", true).error, NO_ERROR);
+    umask(usual);
+    for (const char* name : {"backend.db", "backend.db-wal", "backend.db-shm"}) {
+        EXPECT_EQ(std::filesystem::status(folder.Path() / name).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << name;
     }
 }
 

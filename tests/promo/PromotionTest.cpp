@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
@@ -110,14 +111,44 @@ TEST_F(PromotionTest, ThePanelShowsTwelveDownloadedGamesAndLeadsToTheStore) {
 
     UIMoregames::Offer();
     Play(R"(setting developer_page_url https://example.org/maker
+            setting store_page_url https://store.example.org/details?id=
             tap MoreButton::OnClick #12
-            expect opened.0 contains market://details?id=com.vantrel.forge_
+            expect opened.0 contains https://store.example.org/details?id=com.vantrel.forge_
             expect opened.0 contains %26x
             tap MoreButton::OnClick #13
             expect opened.1 == https://example.org/maker
             back
             expect MoreButton::OnClick == absent
             expect popups.length == 0)");
+}
+
+TEST_F(PromotionTest, AGameOpensInTheStoreOrElseOnItsPageInTheStoreOnTheWeb) {
+    const struct {
+        DevicePlatform platform;
+        const char *webPage, *opened;
+    } cases[] = {
+        {DevicePlatform::ANDROID, "https://store.example.org/app/", "market://details?id="},
+        {DevicePlatform::DESKTOP, "https://store.example.org/app/", "https://store.example.org/app/"},
+        {DevicePlatform::IOS, "https://store.example.org/app/", "https://store.example.org/app/"},
+        {DevicePlatform::DESKTOP, "http://store.example.org/app/", nullptr},
+        {DevicePlatform::DESKTOP, "", nullptr}};
+    Play("boot");
+    AwaitAnswer([] { return MoreManager::Instance().IsReady(); });
+    UIMoregames::Offer();
+    for (const auto& [platform, webPage, opened] : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(platform) << " " << webPage);
+        _game.GetDevice().EditFacts().platform = platform;
+        _game.GetDevice().opened.clear();
+        Settings::Set("store_page_url", webPage);
+        Play("tap MoreButton::OnClick #1");
+        if (opened) {
+            EXPECT_THAT(
+                _game.GetDevice().opened,
+                testing::ElementsAre(testing::StartsWith(std::string(opened) + "com.vantrel.forge_")));
+        } else {
+            EXPECT_THAT(_game.GetDevice().opened, testing::IsEmpty());
+        }
+    }
 }
 
 TEST_F(PromotionTest, OnlyTheFirstOfferOfARunIsLeftToChance) {

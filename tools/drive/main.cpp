@@ -7,8 +7,10 @@
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 
+#include "desktop/system/PosixFileSystem.h"
 #include "drive/Script.h"
 #include "drive/TemporaryFolder.h"
 #include "platform/base/Log.h"
@@ -89,12 +91,27 @@ int main(int argc, char** argv) {
     }
     std::optional<drive::TemporaryFolder> temporaryHome;
     if (options.home.empty()) options.home = temporaryHome.emplace().Path();
+    // Held through every run and the restarts between them, so that no other game saves into the folder.
+    std::optional<desktop::FolderLock> lock;
+    try {
+        desktop::PosixFileSystem().MakeFolder(options.home);  // The lock says why, when it cannot be made.
+        lock.emplace(options.home);
+    } catch (const std::exception& error) {
+        std::cerr << "palisade-drive: " << error.what() << '\n';
+        return 1;
+    }
 
+    const pid_t drive = getpid();
     void* shared = mmap(nullptr, sizeof(Carried), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     Carried& carried = *new (shared) Carried;
     while (true) {
         const pid_t run = fork();
-        if (run == 0) std::exit(Play(options, name, input, carried));
+        if (run == 0) {
+            // A game whose drive is killed dies with it, rather than play on unseen.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (getppid() != drive) _exit(1);
+            std::exit(Play(options, name, input, carried));
+        }
         int status = 0;
         if (run < 0 || waitpid(run, &status, 0) < 0 || !WIFEXITED(status)) {
             std::cerr << fmt::format("{}:{}: the game died of signal {}\n", name, carried.line,

@@ -1,6 +1,8 @@
 #include "backend/store/Database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace backend {
 namespace {
@@ -10,6 +12,12 @@ constexpr int BUSY_TIMEOUT_MS = 2000;
 
 void Check(sqlite3* connection, int result) {
     if (result != SQLITE_OK) throw DatabaseError(connection);
+}
+
+// SQLite would make a new database readable by everybody, and its journals take the database's permissions.
+void CreateForItsOwner(const std::filesystem::path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor >= 0) close(descriptor);  // When it cannot be made, SQLite says why.
 }
 
 void Rewind(sqlite3_stmt* statement) {
@@ -65,6 +73,7 @@ std::string Rows::Text(int column) const {
 }
 
 Database::Database(const std::filesystem::path& file) : _connection(nullptr, sqlite3_close) {
+    CreateForItsOwner(file);
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(
         file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);

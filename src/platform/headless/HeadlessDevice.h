@@ -19,9 +19,12 @@ public:
     void StartTextInput(Rect) override {}
     void StopTextInput() override {}
 
+    // Opens what the platform's own opener would: the store's addresses only on Android.
     bool OpenUrl(const std::string& url) override {
+        if (!canOpen || (url.starts_with("market:") && _facts.platform != DevicePlatform::ANDROID))
+            return false;
         opened.push_back(url);
-        return canOpen;
+        return true;
     }
     bool OpenUrlIn(const std::string& application, const std::string& url) override {
         return std::ranges::find(installed, application) != installed.end() &&
