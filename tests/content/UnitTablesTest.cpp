@@ -3,7 +3,10 @@
 
 #include <fmt/format.h>
 
+#include "battle/PlayManager.h"
 #include "content/ContentTest.h"
+#include "state/UserManager.h"
+#include "support/FakeStateHooks.h"
 
 namespace {
 
@@ -20,6 +23,13 @@ std::vector<const WeaponData*> DropChain(const WeaponData* weapon) {
         weapon = DataManager::GetWeaponData(weapon->_dropWeapon);
     }
     return chain;
+}
+
+// The Power that the field and the lists show for a hero of that kind, levelled that far.
+int PowerAt(const HeroData& kind, int level) {
+    if (!UserManager::GetUserHero(kind._id)) UserManager::AddUserHero(&kind, kind._star);
+    UserManager::GetUserHero(kind._id)->_upgrade._level = level;
+    return PlayManager::HeroAPower(&kind, kind._star);
 }
 
 TEST_F(Content, EveryTableLoadsWithoutAnError) {
@@ -72,6 +82,39 @@ TEST_F(Content, EveryHeroCanFightAndBeShown) {
         EXPECT_TRUE(DataManager::GetPreviewData(hero->_id));
         EXPECT_TRUE(StringManager::HasString(hero->_id));
         EXPECT_TRUE(StringManager::HasString(hero->_id + "_info"));
+    }
+}
+
+TEST_F(Content, AMergeNeverLowersThePowerShown) {
+    StateHooks::Install(std::make_unique<FakeStateHooks>());
+    const HeroData& golden = *DataManager::GetHeroData(HeroData::NORMAL_SPECIAL_ID);
+    const HeroData& top = *DataManager::GetNormalHeroData(HeroData::MAX_NORMAL_LEVEL);
+    struct Merge {
+        const HeroData* first;
+        const HeroData* second;
+        const HeroData* result;
+    };
+    std::vector<Merge> merges{
+        {DataManager::GetNormalHeroData(9), DataManager::GetNormalHeroData(9), &golden}};
+    for (int level = 1; level < HeroData::MAX_NORMAL_LEVEL; ++level) {
+        const HeroData* twin = DataManager::GetNormalHeroData(level);
+        merges.push_back({twin, twin, DataManager::GetNormalHeroData(level + 1)});
+    }
+    // None, one or two of the level-10 heroes are golden.
+    for (const HeroData* special : DataManager::GetSpeicalHeroList()) {
+        if (special->_level <= HeroData::MAX_NORMAL_LEVEL) continue;
+        const int golds = special->_level - HeroData::MAX_NORMAL_LEVEL - 1;
+        merges.push_back({golds > 1 ? &golden : &top, golds > 0 ? &golden : &top, special});
+    }
+
+    // Power grows in a straight line with the level, so what holds at both ends holds in between. A special
+    // kind is met at the lowest level.
+    const int highest = DataManager::GetUpgradeData(UPGRADE_TYPE::POWER)->_maxLevel;
+    for (const auto& [first, second, result] : merges) {
+        for (const int level : result->IsSpecial() ? std::vector{1} : std::vector{1, highest}) {
+            EXPECT_GT(PowerAt(*result, level), PowerAt(*first, level) + PowerAt(*second, level))
+                << first->_id << " and " << second->_id << " into " << result->_id << " at level " << level;
+        }
     }
 }
 

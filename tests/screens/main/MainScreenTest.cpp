@@ -1,7 +1,12 @@
 #include "core/OptionManager.h"
 #include "core/data/DataManager.h"
+#include "core/text/Languages.h"
+#include "core/text/StringManager.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/UiInspector.h"
 #include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
 #include "screens/main/hud/MainUI.h"
 #include "screens/main/menu/MenuUI.h"
 #include "screens/main/tutorial/TutorialEndUI.h"
@@ -36,7 +41,23 @@ protected:
         Widget* under = Ui::HitTest(finger.Children()[0]->Get<Widget>()->ScreenRect().Center());
         return under ? under->Owner().GetInParents<Button>()->Handlers()[0]->Name() : "nothing";
     }
+
+    // Labels, pictures and controls of the HUD that a word must keep clear of.
+    static std::vector<WidgetReport> HudWidgets() {
+        std::vector<WidgetReport> found;
+        const std::string hud = Hud().Owner().Path();
+        for (WidgetReport& report : UiInspector::ShownWidgets()) {
+            const bool isPart = dynamic_cast<Text*>(report.widget) || dynamic_cast<Image*>(report.widget) ||
+                                !report.handlers.empty();
+            if (isPart && report.path.starts_with(hud)) found.push_back(std::move(report));
+        }
+        return found;
+    }
 };
+
+bool Touches(const Rect& a, const Rect& b) {
+    return !a.Inset(-1).Intersect(b).IsEmpty();
+}
 
 TEST_F(MainScreenTest, CreatingStopsAtAFullFieldAndWithoutRefills) {
     Begin(1);
@@ -96,6 +117,39 @@ TEST_F(MainScreenTest, FastModeFollowsItsItem) {
     UserManager::GetTimerItem(TIMER_ITEM::FAST)._currentType = TIMER_ITEM_TYPE::IAP;
     Hud().OnClickedFastUI(true);
     Play("expect speed == 3\n clock +90001\n within 2 speed == 1");
+}
+
+TEST_F(MainScreenTest, TheSwitchesCarryTheirWordsClearOfTimersBadgesAndIconsInEveryLanguage) {
+    Begin(Index(TUTORIAL_LIST::COMPLETE));
+    DiscoverNormalHeroes();
+    StartAutoPlay();
+    UserManager::AddTimerItem(TIMER_ITEM::FAST, 90000);
+    Hud().OnClickedFastUI(true);
+    UserManager::AddDashCount();
+    UserManager::SetHoldPos(false);
+    Hud().OnClickedHoldUI();
+
+    for (const Language& language : LANGUAGES) {
+        StringManager::SetLanguage(language._language);
+        _game.Step(2);
+        const std::vector<WidgetReport> hud = HudWidgets();
+        for (const char* key : {"hud_auto", "hud_fast", "hud_hold", "hud_dash"}) {
+            SCOPED_TRACE(fmt::format("{} in {}", key, language._code));
+            const auto word = std::ranges::find_if(hud, [&](const WidgetReport& report) {
+                return dynamic_cast<Text*>(report.widget) && report.text == StringManager::GetString(key);
+            });
+            ASSERT_TRUE(word != hud.end()) << "the word is hidden";
+            EXPECT_FALSE(word->cutOff);
+            Button* own = word->widget->Owner().GetInParents<Button>();
+            ASSERT_TRUE(own);
+            const Rect button = own->ScreenRect();
+            EXPECT_EQ(word->rect.Intersect(button), word->rect) << "the word is on its switch";
+            for (const WidgetReport& other : hud) {
+                if (&other == &*word || other.widget == own) continue;
+                EXPECT_FALSE(Touches(word->rect, other.rect)) << other.path << " \"" << other.text << "\"";
+            }
+        }
+    }
 }
 
 TEST_F(MainScreenTest, GrantingAutoPlayTwiceLeavesOneLoop) {

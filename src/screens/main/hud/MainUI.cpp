@@ -51,10 +51,6 @@ void MainUI::Bind(Binder& bind) {
     BIND_FIELD(_fastAdObj);
     BIND_FIELD(_autoTime);
     BIND_FIELD(_fastTime);
-    BIND_FIELD(_holdTxt);
-    BIND_FIELD(_autoTxt);
-    BIND_FIELD(_fastTxt);
-    BIND_FIELD(_dashTxt);
     BIND_FIELD(_returnAdvise);
     BIND_HANDLER(CreateHero);
     BIND_HANDLER(OnClickedHoldUI);
@@ -170,8 +166,6 @@ void MainUI::DrawTimers() {
     _fastTime->SetText(TimeLeftText(fastLeft));
     if (fastLeft == 0) OnClickedFastUI(false);
     if (autoLeft == 0 && _autoEnable->IsActiveSelf()) OnClickedAutoUI(false);
-
-    for (Object* label : {_holdTxt, _autoTxt, _fastTxt, _dashTxt}) label->SetActive(IsMenuOpen());
 }
 
 void MainUI::OnClickedAutoUI(bool value) {

@@ -127,12 +127,6 @@ private:
     Text* _autoTime = nullptr;
     Text* _fastTime = nullptr;
 
-    // The buttons' names, which show while the menu is open.
-    Object* _holdTxt = nullptr;
-    Object* _autoTxt = nullptr;
-    Object* _fastTxt = nullptr;
-    Object* _dashTxt = nullptr;
-
     Object* _returnAdvise = nullptr;
 
     MenuUI* _menuUI = nullptr;
