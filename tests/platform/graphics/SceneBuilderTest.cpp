@@ -157,6 +157,13 @@ TEST_F(SceneBuilderTest, ACameraSeesItsLayersAndAModelTakesItsParents) {
     EXPECT_FALSE(Picture().solids.indices.empty());
 }
 
+TEST_F(SceneBuilderTest, AFallingFigureShowsOnlyOnceItIsLowEnough) {
+    Object& figure = Instantiate("<Object component='ShownBelow' below='4' position='0 10 0'><Box/></Object>");
+    EXPECT_TRUE(Picture().solids.indices.empty());
+    figure.SetPosition({0, 3.9f, 0});
+    EXPECT_FALSE(Picture().solids.indices.empty());
+}
+
 TEST_F(SceneBuilderTest, APictureChangesOnlyWithTheSceneAndATintMakesAGhost) {
     const Object& figure = Instantiate("<Object><Sphere/></Object>");
     const SceneGeometry alive = Picture();
