@@ -73,8 +73,10 @@ Hero* PlayManager::GetDropTarget(Vec2 pos) const {
     const Hero& held = *_selectHero.Get();
     for (const RayHit& hit :
          Physics::RaycastAll(Camera::Main()->ScreenPointToRay(pos), MaskOf(Layer::HERO))) {
+        // One that still drops is not yet drawn where its collider is.
         Hero* hero = hit.collider->Owner().Get<Hero>();
-        if (hero && hero != &held && hero->GetLevel() == held.GetLevel()) return hero;
+        if (hero && hero != &held && hero->GetLevel() == held.GetLevel() && hero->Position().y <= 0)
+            return hero;
     }
     return ObjectManager::GetMergeHero(held);
 }

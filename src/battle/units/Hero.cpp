@@ -185,6 +185,8 @@ void Hero::MoveToOrigin() {
         SetMoveOrigin(false);
     }
     Owner().SetPosition(position);
+    // Up in the air the badge would hang over the road beyond the line, so it waits for the landing.
+    _notiUI->Owner().SetActive(_badgeShown && position.y <= 0);
 }
 
 void Hero::ShowBadge(bool show) {

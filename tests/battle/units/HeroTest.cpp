@@ -19,6 +19,16 @@ TEST_F(HeroTest, ANewHeroLandsOnItsPlaceAtAnySpeed) {
     EXPECT_EQ(CountShown("Effect/landing_dust"), 3);
 }
 
+TEST_F(HeroTest, ANewHerosBadgeWaitsForTheLanding) {
+    const Hero& hero = *ObjectManager::NewCreateHero("normal_1");
+    const Object& badge = *hero.Owner().Find("Badge");
+    Step(3);
+    EXPECT_GT(hero.Position().y, 5);
+    EXPECT_FALSE(badge.IsActiveSelf()) << "no badge hangs in the air over the road";
+    ASSERT_TRUE(PlayUntil([&] { return !hero.GetMoveOrigin(); }, 0.6f));
+    EXPECT_TRUE(badge.IsActiveSelf());
+}
+
 TEST_F(HeroTest, AnEmptyMagazineAddsTheWeaponsReload) {
     WeaponData pistol = Weapon(WEAPON_TYPE::SINGLE);
     pistol._bulletCount = 2;
