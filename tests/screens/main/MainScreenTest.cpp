@@ -180,6 +180,21 @@ TEST_F(MainScreenTest, EachLockLiftsAtItsStepAndRefusesThePressUntilThen) {
     }
 }
 
+TEST_F(MainScreenTest, EveryFullScreenHasItsTitleInOnePlaceAndSize) {
+    BeginVeteran(1, 1);
+    std::optional<Rect> first;
+    for (const char* screen : {"UI/LevelUI", "UI/ShopUI", "UI/HeroUI", "UI/ForgeUI", "UI/OptionUI"}) {
+        SCOPED_TRACE(screen);
+        Object& opened = *PopupManager::Popup(screen);
+        _game.Step(2);
+        const Rect title = opened.Find("Title")->Get<Widget>()->ScreenRect();
+        if (!first) first = title;
+        EXPECT_EQ(title.x, first->x);
+        EXPECT_EQ(title.height, first->height);
+        Play("back\n wait 1");
+    }
+}
+
 TEST_F(MainScreenTest, AnAchievementRaisesTheBadgeUntilItsStepIsClaimed) {
     Begin(1);
     for (const ACHIEVEMENT achievement : EnumValues<ACHIEVEMENT>()) {
