@@ -17,7 +17,7 @@ void UIButtonSound::Play() const {
 
 void UIButtonSound::OnPointerDown(Vec2) {
     const Button* button = Owner().Get<Button>();
-    if (!button || button->IsEnabled()) Play();
+    if (!button || (button->IsEnabled() && button->IsInteractable())) Play();
 }
 
 void UIDropdownSound::OnCreate() {

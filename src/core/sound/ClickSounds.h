@@ -5,8 +5,8 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/input/PointerListener.h"
 
-// Clicks when a finger comes down on its object, unless that has a button which is switched off. `clip` names
-// another sound.
+// Clicks when a finger comes down on its object, unless that has a button which is switched off or refuses
+// the press. `clip` names another sound.
 class UIButtonSound : public Component, public PointerListener {
 public:
     void Bind(Binder& bind) override;

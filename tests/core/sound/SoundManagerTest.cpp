@@ -72,15 +72,18 @@ TEST_F(SoundManagerTest, MusicSwitchedBackOnIsTheLastAskedForAtItsVolume) {
     EXPECT_TRUE(_audio.IsPlaying(_audio.lastVoice));
 }
 
-TEST_F(SoundManagerTest, AButtonClicksUnlessItIsSwitchedOff) {
+TEST_F(SoundManagerTest, AButtonClicksUnlessItIsSwitchedOffOrRefusesThePress) {
     Object& object = Instantiate(R"(<Object component="UIButtonSound" clip="a"/>)");
     PointerListener& sound = *object.Get<UIButtonSound>();
     Button& button = object.Add<Button>();
 
     button.SetEnabled(false);
     sound.OnPointerDown({});
-    EXPECT_THAT(_audio.started, IsEmpty());
     button.SetEnabled(true);
+    button.SetInteractable(false);
+    sound.OnPointerDown({});
+    EXPECT_THAT(_audio.started, IsEmpty());
+    button.SetInteractable(true);
     sound.OnPointerDown({});
     EXPECT_THAT(_audio.started, ElementsAre(Pair("a", 1)));
 }

@@ -42,6 +42,22 @@ TEST_F(LevelTest, TheBoardSaysSoWhenTheBackendIsAway) {
             within 2 text lacks cannot be reached)");
 }
 
+TEST_F(LevelTest, ANewNicknameShowsAtOnceInEveryRowOfThePlayer) {
+    BeginVeteran(1, 1234);
+    ServerManager::SetRankStage("rank_normal", 1234);
+    const std::string before = UserManager::GetNickName();
+    Play(R"(tap InfoUI::OnClickedLevelUI
+            within 2 text contains 1,234
+            tap LevelUI::ChangeName
+            tap NicknameUI::Change #1
+            key END
+            key BACKSPACE 40
+            type Captain Nova
+            tap NicknameUI::Change #2
+            within 2 popups lacks UI/NicknameUI)");
+    Play("expect text contains Captain Nova\n expect text lacks " + before);
+}
+
 class WithAServer {
 protected:
     drive::TemporaryFolder _folder;

@@ -204,15 +204,48 @@ TEST_F(MainScreenTest, AChangedTeamIsPlacedBeforeAQueuedHeroAndOnlyOnce) {
     EXPECT_EQ(UserManager::GetUserHero("veteran_3")->GetTotalCount(), 1);
 }
 
-TEST_F(MainScreenTest, EachLockLiftsAtItsStep) {
+TEST_F(MainScreenTest, EachLockLiftsAtItsStepAndRefusesThePressUntilThen) {
     Begin(1);
-    const std::pair<const char*, int> locks[] = {
-        {"ScoutLock", 6}, {"Lock", 11}, {"ReturnLock", 17}, {"DayLock", 18}, {"EnergyLock", 19}};
-    for (; !UserManager::TutorialComplete(); UserManager::NextTutorial()) {
+    const auto from = [](int first) { return [first](int step) { return step >= first; }; };
+    const std::tuple<const char*, const char*, std::function<bool(int)>> locks[] = {
+        {"MainUI::OnClickedScoutUI", "ScoutLock", from(6)},
+        {"MenuUI::OnClickedHeroUI", "Lock", from(11)},
+        {"MenuUI::OnClickedForgeUI", "Lock", from(7)},
+        {"MainUI::OnClickedReturnStage", "ReturnLock", [](int step) { return step == 17 || step == 21; }},
+        {"MainUI::OnClickedBossUI", "DayLock", from(18)},
+        {"MainUI::OnClickedEnergyDrinkUI", "EnergyLock", from(19)},
+        {"MainUI::OnClickedAttendanceUI", "AttendanceLock", from(21)},
+    };
+    for (;; UserManager::NextTutorial()) {
         Hud().ResetLock();
-        for (const auto& [name, step] : locks) {
-            EXPECT_EQ(Hud().Owner().Find(name)->IsActiveSelf(), UserManager::GetTutorial() < step) << name;
+        PlayScene::GetMenuUI()->ResetRewardTxt();
+        const int step = UserManager::GetTutorial();
+        for (const auto& [handler, lock, isOpen] : locks) {
+            SCOPED_TRACE(fmt::format("{} at step {}", handler, step));
+            const auto buttons = Hud().Owner().GetAllInChildren<Button>();
+            const auto button = std::ranges::find_if(buttons, [&](const Button* candidate) {
+                return candidate->Handlers()[0]->Name() == handler && candidate->Owner().Find(lock);
+            });
+            ASSERT_NE(button, buttons.end());
+            EXPECT_EQ((*button)->IsInteractable(), isOpen(step));
+            EXPECT_EQ((*button)->Owner().Find(lock)->IsActiveSelf(), !isOpen(step));
         }
+        if (UserManager::TutorialComplete()) break;
+    }
+}
+
+TEST_F(MainScreenTest, EveryFullScreenHasItsTitleInOnePlaceAndSize) {
+    BeginVeteran(1, 1);
+    std::optional<Rect> first;
+    for (const char* screen : {"UI/LevelUI", "UI/ShopUI", "UI/HeroUI", "UI/ForgeUI", "UI/OptionUI"}) {
+        SCOPED_TRACE(screen);
+        Object& opened = *PopupManager::Popup(screen);
+        _game.Step(2);
+        const Rect title = opened.Find("Title")->Get<Widget>()->ScreenRect();
+        if (!first) first = title;
+        EXPECT_EQ(title.x, first->x);
+        EXPECT_EQ(title.height, first->height);
+        Play("back\n wait 1");
     }
 }
 

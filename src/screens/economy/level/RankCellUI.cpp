@@ -32,6 +32,10 @@ void RankCellUI::Initialize(int index) {
     _stage->SetText(Util::IntToCommaString(entry->_value));
 }
 
+void RankCellUI::Update() {
+    if (_player->IsActiveSelf()) _id->SetText(UserManager::GetNickName());
+}
+
 void MyRankUI::Bind(Binder& bind) {
     BIND_VALUE(_type);
     BIND_FIELD(_rankTxt);

@@ -14,6 +14,9 @@ public:
     void Initialize(int index);
 
 private:
+    // The player's own row follows a new nickname at once.
+    void Update() override;
+
     Text* _rank = nullptr;
     Text* _id = nullptr;
     Text* _stage = nullptr;

@@ -2,6 +2,7 @@
 
 #include "battle/stage/PlayScene.h"
 #include "core/popups/PopupManager.h"
+#include "platform/ui/widgets/Button.h"
 #include "screens/main/hud/MainUI.h"
 #include "screens/main/tutorial/TutorialFingureUI.h"
 #include "screens/main/tutorial/TutorialUI.h"

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Object.h"
 
+class Button;
 class Canvas;
 class MenuUI;
 class ProgressBar;
@@ -137,12 +138,12 @@ private:
     TutorialFingureUI* _finguer = nullptr;
     Widget* _createBtn = nullptr;
     Widget* _menuBtn = nullptr;
-    Widget* _heroBtn = nullptr;
-    Widget* _forgeBtn = nullptr;
-    Widget* _resetBtn = nullptr;
-    Widget* _bossBtn = nullptr;
-    Widget* _scoutBtn = nullptr;
-    Widget* _energyBtn = nullptr;
+    Button* _heroBtn = nullptr;
+    Button* _forgeBtn = nullptr;
+    Button* _resetBtn = nullptr;
+    Button* _bossBtn = nullptr;
+    Button* _scoutBtn = nullptr;
+    Button* _energyBtn = nullptr;
     Widget* _rewardBtn = nullptr;
     Widget* _normalStageBtn = nullptr;
 

@@ -148,12 +148,12 @@ void MainUI::FindLocks() {
 }
 
 void MainUI::ResetLock() {
-    _heroLock->SetActive(!Feature::IsOpen(Feature::HEROES));
-    _forgeLock->SetActive(!Feature::IsOpen(Feature::FORGE));
-    _resetLock->SetActive(!Feature::IsOpen(Feature::RETURN));
-    _scoutLock->SetActive(!Feature::IsOpen(Feature::SCOUT));
-    _bossLock->SetActive(!Feature::IsOpen(Feature::BOSS));
-    _energeLock->SetActive(!Feature::IsOpen(Feature::ENERGY));
+    Feature::ShowLock(*_heroBtn, *_heroLock, Feature::IsOpen(Feature::HEROES));
+    Feature::ShowLock(*_forgeBtn, *_forgeLock, Feature::IsOpen(Feature::FORGE));
+    Feature::ShowLock(*_resetBtn, *_resetLock, Feature::IsReturnOpen());
+    Feature::ShowLock(*_scoutBtn, *_scoutLock, Feature::IsOpen(Feature::SCOUT));
+    Feature::ShowLock(*_bossBtn, *_bossLock, Feature::IsOpen(Feature::BOSS));
+    Feature::ShowLock(*_energyBtn, *_energeLock, Feature::IsOpen(Feature::ENERGY));
 }
 
 bool MainUI::ResetHeroNew() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Enums.h"
+#include "platform/ui/widgets/Button.h"
 #include "state/UserManager.h"
 
 // The features that stay locked until the tutorial introduces them, each with the step that does.
@@ -13,4 +14,14 @@ struct Feature {
     static constexpr TUTORIAL_LIST ENERGY = TUTORIAL_LIST::ENERGY_DRINK_UPGRADE;
 
     static bool IsOpen(TUTORIAL_LIST feature) { return UserManager::GetTutorial() >= Index(feature); }
+    // A return is open at its own step, and then again only once the tutorial is over.
+    static bool IsReturnOpen() {
+        return UserManager::TutorialComplete() || UserManager::GetCurrentTutorial() == RETURN;
+    }
+
+    // A locked button wears its padlock and refuses a press without a sound or a sink.
+    static void ShowLock(Button& button, Object& lock, bool isOpen) {
+        lock.SetActive(!isOpen);
+        button.SetInteractable(isOpen);
+    }
 };

@@ -46,6 +46,7 @@ void MenuUI::Bind(Binder& bind) {
     BIND_FIELD(_achivementNew);
     BIND_FIELD(_mailNew);
     BIND_FIELD(_attendanceBtn);
+    BIND_FIELD(_attendanceLock);
     BIND_FIELD(_systemAchievementUI);
     BIND_FIELD(_moreGameBtn);
     BIND_FIELD(_shopTime);
@@ -80,13 +81,11 @@ void MenuUI::DrawSale() {
 
 void MenuUI::DrawReturn() {
     ResetRewardTxt();
-    const bool isAllowed =
-        UserManager::TutorialComplete() || UserManager::GetCurrentTutorial() == Feature::RETURN;
-    _resetAni->SetActive(isAllowed && UserManager::AvailableReset());
+    _resetAni->SetActive(Feature::IsReturnOpen() && UserManager::AvailableReset());
 }
 
 void MenuUI::ResetRewardTxt() {
-    _attendanceBtn->SetInteractable(UserManager::TutorialComplete());
+    Feature::ShowLock(*_attendanceBtn, *_attendanceLock, UserManager::TutorialComplete());
 
     const int64_t wait = UserManager::RemainResetTime();
     if (wait > 0) {

@@ -43,6 +43,7 @@ private:
     Object* _achivementNew = nullptr;
     Object* _mailNew = nullptr;
     Button* _attendanceBtn = nullptr;
+    Object* _attendanceLock = nullptr;
     Object* _systemAchievementUI = nullptr;
     Object* _moreGameBtn = nullptr;
     Object* _shopTime = nullptr;

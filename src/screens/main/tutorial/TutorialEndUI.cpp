@@ -4,6 +4,7 @@
 #include "battle/stage/PlayScene.h"
 #include "core/popups/PopupManager.h"
 #include "platform/template/Binder.h"
+#include "screens/main/hud/MainUI.h"
 #include "screens/main/reveal/MergeResultUI.h"
 #include "screens/main/tutorial/TutorialUI.h"
 #include "state/UserManager.h"
@@ -30,6 +31,7 @@ void TutorialEndUI::Close() {
         // The reveal saves the hero at once, so the step advances before it.
         PlayScene::TutorialUI()->TutorialCheck(TUTORIAL_LIST::FINAL_REWARD);
         UserManager::NextTutorial();
+        PlayScene::GetMainUI()->ResetLock();
         PopupManager::Popup<MergeResultUI>("UI/MergeResultUI", true)
             ->Initialize(PARTING_GIFT, PlayScene::CheckAttendance);
         UserManager::Save();
