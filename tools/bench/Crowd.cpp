@@ -24,6 +24,7 @@ constexpr int SEEDS = 5;
 struct Crowd {
     double uncovered;  // The mean share of a figure's box that no nearer figure's box covers.
     double clearance;  // Pixels from the lowest figure's foot to the top of the dock.
+    int underTheHud;   // Figures and badges that meet a word, a count or a control of the interface.
 };
 
 // The area of the union of rectangles, each already cut to the box that they are measured in.
@@ -50,11 +51,41 @@ double UnionArea(const std::vector<Rect>& rects) {
     return area;
 }
 
+constexpr std::string_view INTERFACE = "PlayScene/Interface/";
+
 float DockTop() {
     for (const WidgetReport& widget : UiInspector::ShownWidgets()) {
-        if (widget.path.ends_with("/Dock")) return widget.rect.y;
+        if (widget.path.starts_with(INTERFACE) && widget.path.ends_with("/Dock")) return widget.rect.y;
     }
     throw std::runtime_error("the field shows no dock");
+}
+
+// What the interface writes or offers to the finger over the field.
+std::vector<Rect> Hud() {
+    std::vector<Rect> hud;
+    for (const WidgetReport& widget : UiInspector::ShownWidgets()) {
+        if (widget.path.starts_with(INTERFACE) && (!widget.text.empty() || !widget.handlers.empty()))
+            hud.push_back(widget.rect);
+    }
+    return hud;
+}
+
+// The badges show while a twin is in hand, all at once.
+std::vector<Rect> Badges(drive::Script& script) {
+    for (Hero* hero : ObjectManager::GetHeroList()) hero->SetMergeUI(true, false);
+    script.Run("wait 0.1");
+    std::vector<Rect> badges;
+    for (const WidgetReport& widget : UiInspector::ShownWidgets()) {
+        if (widget.path.starts_with("Hero/Badge/") && widget.path.ends_with("/Stack"))
+            badges.push_back(widget.rect);
+    }
+    return badges;
+}
+
+int Meeting(const std::vector<Rect>& these, const std::vector<Rect>& those) {
+    return static_cast<int>(std::ranges::count_if(these, [&](const Rect& one) {
+        return std::ranges::any_of(those, [&](const Rect& other) { return !one.Intersect(other).IsEmpty(); });
+    }));
 }
 
 Crowd MeasureCrowd(uint64_t seed) {
@@ -77,7 +108,10 @@ Crowd MeasureCrowd(uint64_t seed) {
         uncovered += 1 - UnionArea(nearer) / (double(boxes[i].width) * boxes[i].height);
         lowest = std::max(lowest, boxes[i].Bottom());
     }
-    return {uncovered / double(boxes.size()), DockTop() - lowest};
+    const std::vector<Rect> hud = Hud();
+    const int figuresUnder = Meeting(boxes, hud);
+    return {uncovered / double(boxes.size()), DockTop() - lowest,
+            figuresUnder + Meeting(Badges(script), hud)};
 }
 
 }  // namespace
@@ -93,6 +127,9 @@ void MeasureCrowd() {
     Report({"a crowd of 14: each box uncovered", uncovered * 100, "%", AT_LEAST, 85,
             fmt::format("{:.0f} % in the thickest of {} fields", thickest.uncovered * 100, SEEDS)});
     Report({"a crowd of 14: clear of the dock", closest.clearance, "px", AT_LEAST, 0, ""});
+    const int underTheHud = std::ranges::max(crowds, {}, &Crowd::underTheHud).underTheHud;
+    Report({"a crowd of 14: figures or badges under the interface", double(underTheHud), "", AT_MOST, 0,
+            "in the worst of the fields"});
 }
 
 }  // namespace bench
