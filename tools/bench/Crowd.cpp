@@ -76,8 +76,7 @@ std::vector<Rect> Badges(drive::Script& script) {
     script.Run("wait 0.1");
     std::vector<Rect> badges;
     for (const WidgetReport& widget : UiInspector::ShownWidgets()) {
-        if (widget.path.starts_with("Hero/Badge/") && widget.path.ends_with("/Stack"))
-            badges.push_back(widget.rect);
+        if (widget.path.ends_with("Hero/Badge/Stack")) badges.push_back(widget.rect);
     }
     return badges;
 }
