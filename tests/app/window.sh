@@ -114,6 +114,42 @@ EscapeAsksToQuit() {
     ends_well
 }
 
+# Two twins far apart, in the tutorial's first step and with no time of auto play, so that nothing merges by
+# itself; on the window's own clock.
+TIMERS='[{"index": 0, "type": "AD", "ad": 0, "end": 0}, {"index": 1, "type": "AD", "ad": 0, "end": 0}]'
+FIELD='{"hero_list": ["normal_1", "normal_1"], "hero_x": [-3, 3], "hero_z": [-7, -5], "star": [1, 1]}'
+TWINS="clock $(date -u +%FT%TZ)
+given {\"default\": {\"tutorial\": 1, \"timer_item\": $TIMERS}, \"hero\": {\"user_list\": [\"normal_1\", \"normal_2\"]}, \"play\": $FIELD}"
+
+# Prints where a field hero's body is drawn in the widened window, in the drive tool's order.
+locate_hero() {
+    local x y width height
+    read -r x y width height < <(
+        printf '%s\nstart\nwait 1\nprint field.%s.rect\n' "$TWINS" "$1" |
+            "$build/palisade-drive" --quiet --size 450x600 - | sed -E 's/\.[0-9]+//g; s/[^0-9]+/ /g')
+    echo $((175 + x + width / 2)) $((y + height / 2))
+}
+
+AMouseDragsAHeroOntoItsTwin() {
+    printf '%s\nstart\nwait 1\nquit\n' "$TWINS" | "$build/palisade-drive" --quiet --home "$home" -
+    start
+    widen
+    # The field saves to the backend as it opens.
+    eventually grep -q "Server Save" "$scratch/log"
+    read -r x1 y1 < <(locate_hero 1)
+    read -r x2 y2 < <(locate_hero 0)
+    # The game reads the mouse once a frame, so the hand rests a moment at each end, as a hand does.
+    xdotool mousemove "$x1" "$y1" && sleep 0.3 && xdotool mousedown 1 && sleep 0.3
+    for step in 1 2 3 4 5 6; do
+        xdotool mousemove $((x1 + (x2 - x1) * step / 6)) $((y1 + (y2 - y1) * step / 6)) && sleep 0.05
+    done
+    sleep 0.3 && xdotool mouseup 1 && sleep 0.3
+    kill "$game"
+    ends_well
+    printf 'start\nprint save.play.hero_list\n' | "$build/palisade-drive" --quiet --home "$home" - |
+        grep -qxF '["normal_2"]' || fail "the twins did not merge"
+}
+
 AnInstalledGameRunsFromAnywhere() {
     local prefix="$scratch/my games"
     cmake --install "$build" --prefix "$prefix" >/dev/null
