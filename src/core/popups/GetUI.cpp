@@ -1,9 +1,6 @@
 #include "core/popups/GetUI.h"
 
-#include <fmt/core.h>
-
 #include "core/CoreHooks.h"
-#include "core/Util.h"
 #include "core/data/DataManager.h"
 #include "core/text/StringManager.h"
 #include "core/widgets/HeroPortrait.h"
@@ -20,42 +17,31 @@ using enum REWARD_LIST;
 constexpr REWARD_LIST SECOND_SLOT = RANDOM_RARE;
 // What a refill makes.
 constexpr const char* REFILL_HERO = "normal_1";
-constexpr int MINUTE = 60;
-constexpr int HOUR = 3600;
-
-std::string DurationText(const std::string& key, int seconds) {
-    if (seconds % HOUR == 0) return StringManager::Format(key + "_h", seconds / HOUR);
-    if (seconds >= HOUR) return StringManager::Format(key + "_hm", seconds / HOUR, seconds % HOUR / MINUTE);
-    if (seconds % MINUTE == 0) return StringManager::Format(key + "_m", seconds / MINUTE);
-    if (seconds >= MINUTE) return StringManager::Format(key + "_ms", seconds / MINUTE, seconds % MINUTE);
-    return StringManager::Format(key + "_s", seconds);
-}
-
+// Every amount names what it is, with the one sign for "times" that the texts use.
 std::string AmountText(const RewardData& data) {
-    std::string amount = Util::IntToCommaString(data._value);
+    const auto times = [&](const std::string& thing) {
+        return StringManager::Format("reward_times", thing, data._value);
+    };
     switch (data._reward) {
-        case GOLD:
-        case GEM:
-        case FLASK:
-        case DNA: return amount;
-        case AUTO_PLAY: return DurationText("reward_auto_play", data._value);
-        case FAST: return DurationText("reward_fast_play", data._value);
-        default: return StringManager::Format("hero_ui_count", amount);
+        case GOLD: return StringManager::Format("tutorial_reward_gold", data._value);
+        case GEM: return StringManager::Format("tutorial_reward_gem", data._value);
+        case FLASK: return StringManager::Format("tutorial_reward_flask", data._value);
+        case DNA: return times(StringManager::GetString("dna"));
+        case ENERGY_DRINK: return times(StringManager::GetString("energy_title"));
+        case SCOUT_TICKET: return StringManager::Format("reward_scout_ticket", data._value);
+        case AUTO_PLAY: return StringManager::FormatDuration("reward_auto_play", data._value);
+        case FAST: return StringManager::FormatDuration("reward_fast_play", data._value);
+        default: return StringManager::Format("hero_ui_count", data._value);
     }
 }
 
+// The single form says which hero it gives.
 std::string SentenceText(const RewardData& data) {
-    const std::string amount = Util::IntToCommaString(data._value);
-    const auto times = [&](const std::string& thing) { return fmt::format("{} X {}", thing, data._value); };
     switch (data._reward) {
-        case GOLD: return StringManager::Format("tutorial_reward_gold", amount);
-        case GEM: return StringManager::Format("tutorial_reward_gem", amount);
-        case FLASK: return StringManager::Format("tutorial_reward_flask", amount);
-        case DNA: return times(StringManager::GetString("dna"));
-        case ENERGY_DRINK: return times(StringManager::GetString("energy_title"));
-        case SCOUT_TICKET: return StringManager::Format("reward_scout_ticket", amount);
         case HERO: return StringManager::Format("tutorial_reward_hero", data._value);
-        case REFILL: return times(StringManager::Format("tutorial_reward_hero", 1));
+        case REFILL:
+            return StringManager::Format("reward_times", StringManager::Format("tutorial_reward_hero", 1),
+                                         data._value);
         default: return AmountText(data);
     }
 }

@@ -42,6 +42,10 @@ std::string_view RarityColor(int level) {
 
 }  // namespace
 
+std::string Placeholder::Write(int64_t number) {
+    return Util::IntToCommaString(number);
+}
+
 std::string Placeholder::Write(double number) {
     return fmt::format("{:.7g}", number);
 }
@@ -121,6 +125,17 @@ std::string StringManager::Fill(std::string_view text, std::initializer_list<Pla
         }
     }
     return filled;
+}
+
+std::string StringManager::FormatDuration(std::string_view prefix, int64_t seconds) {
+    constexpr int64_t MINUTE = 60;
+    constexpr int64_t HOUR = 60 * MINUTE;
+    const std::string key(prefix);
+    if (seconds % HOUR == 0) return Format(key + "_h", seconds / HOUR);
+    if (seconds >= HOUR) return Format(key + "_hm", seconds / HOUR, seconds % HOUR / MINUTE);
+    if (seconds % MINUTE == 0) return Format(key + "_m", seconds / MINUTE);
+    if (seconds >= MINUTE) return Format(key + "_ms", seconds / MINUTE, seconds % MINUTE);
+    return Format(key + "_s", seconds);
 }
 
 void StringManager::ChangeFont() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -10,19 +11,21 @@
 
 struct Font;
 
-// A value for one of a text's placeholders: a text as it is, or a number written plainly.
+// A value for one of a text's placeholders: a text as it is, or a number as every label writes one.
 class Placeholder {
 public:
     Placeholder(std::string text) : _text(std::move(text)) {}
     Placeholder(std::string_view text) : _text(text) {}
     Placeholder(const char* text) : _text(text) {}
-    Placeholder(std::integral auto number) : _text(std::to_string(number)) {}
+    // With thousands separators: 1,234.
+    Placeholder(std::integral auto number) : _text(Write(static_cast<int64_t>(number))) {}
     // Up to seven significant digits and no trailing zeros: 2.5, 30.
     Placeholder(std::floating_point auto number) : _text(Write(static_cast<double>(number))) {}
 
     const std::string& Text() const { return _text; }
 
 private:
+    static std::string Write(int64_t number);
     static std::string Write(double number);
 
     std::string _text;
@@ -50,6 +53,9 @@ public:
         Format(std::string_view id, const Values&... values) {
         return Fill(GetString(id), {Placeholder(values)...});
     }
+    // A duration in the texts `<prefix>_h`, `_hm`, `_m`, `_ms` or `_s`, in the largest units that it fills:
+    // 5400 s reads "1 h 30 min", 1800 s "30 min".
+    static std::string FormatDuration(std::string_view prefix, int64_t seconds);
 
     static void ChangeFont();
     static const Font* GetFont(bool bold);

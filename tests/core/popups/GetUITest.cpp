@@ -45,10 +45,10 @@ TEST_F(RewardPopups, WordEachKindInBothForms) {
         std::string inList;
         std::string alone = inList;
     } cases[] = {
-        {GOLD, 1234567, "1,234,567", text("tutorial_reward_gold", "1,234,567")},
-        {DNA, 1200, "1,200", StringManager::GetString("dna") + " X 1200"},
-        {SCOUT_TICKET, 2, text("hero_ui_count", 2), text("reward_scout_ticket", 2)},
-        {REFILL, 3, text("hero_ui_count", 3), text("tutorial_reward_hero", 1) + " X 3"},
+        {GOLD, 1234567, "Coins ×1,234,567"},
+        {DNA, 1200, "Soul stone ×1,200"},
+        {SCOUT_TICKET, 2, "Recruit tickets ×2"},
+        {REFILL, 3, "×3", "Level 1 hero ×3"},
         {WP, 1500, text("hero_ui_count", "1,500")},
         {AUTO_PLAY, 7200, text("reward_auto_play_h", 2)},
         {AUTO_PLAY, 5400, text("reward_auto_play_hm", 1, 30)},

@@ -114,7 +114,7 @@ TEST_F(OptionsTest, DeletionNeedsThePhraseAndLeavesNoFileBehind) {
             key backspace
             wait 0.1
             tap AccountRemoveUI::OK
-            within 1 text contains Your Account :
+            within 1 text contains Your account:
             wait 30
             back
             within 1 quit == true)");

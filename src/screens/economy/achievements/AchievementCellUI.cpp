@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/stage/PlayScene.h"
+#include "core/Util.h"
 #include "core/data/DataManager.h"
 #include "core/popups/PopupManager.h"
 #include "core/text/StringManager.h"
@@ -37,7 +38,7 @@ void AchievementCellUI::Initialize(ACHIEVEMENT achievement) {
     _ui = Owner().GetInParents<AchievementUI>();
     _icon->SetSprite("Image/Icon/achievement_" + LowerEnumName(achievement));
     _titleTxt->SetText(StringManager::GetString(LowerEnumName(achievement) + "_title"));
-    _rewardTxt->SetText(std::to_string(_data->_reward));
+    _rewardTxt->SetText(Util::IntToCommaString(_data->_reward));
     ResetValue();
 }
 

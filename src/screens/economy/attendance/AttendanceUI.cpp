@@ -1,7 +1,6 @@
 #include "screens/economy/attendance/AttendanceUI.h"
 
 #include "battle/stage/PlayScene.h"
-#include "core/Util.h"
 #include "core/data/DataManager.h"
 #include "core/text/StringManager.h"
 #include "platform/template/Binder.h"
@@ -50,8 +49,9 @@ void AttendanceUI::Initialize(bool reward) {
         _icon[tile]->SetSprite(RewardIcon(gift->_reward));
         _dayTxt[tile]->SetText(StringManager::Format("attendance_day", day));
         _rewardTitle[tile]->SetText(StringManager::GetString("attendance_" + LowerEnumName(gift->_reward)));
-        _rewardValue[tile]->SetText(
-            StringManager::Format("attendance_value", Util::IntToCommaString(gift->_value)));
+        _rewardValue[tile]->SetText(gift->_reward == REWARD_LIST::AUTO_PLAY
+                                        ? StringManager::FormatDuration("time", gift->_value)
+                                        : StringManager::Format("attendance_value", gift->_value));
     }
 }
 

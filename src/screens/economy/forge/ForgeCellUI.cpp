@@ -1,5 +1,6 @@
 #include "screens/economy/forge/ForgeCellUI.h"
 
+#include "core/Util.h"
 #include "core/data/DataManager.h"
 #include "core/text/StringManager.h"
 #include "platform/template/Binder.h"
@@ -63,7 +64,7 @@ void ForgeCellUI::ShowTrack(MONEY_TYPE track, Button& buy, Text& price, Object& 
     buy.SetInteractable(cost != nullptr);
     maxMark.SetActive(cost == nullptr);
     price.SetActive(cost != nullptr);
-    if (cost) price.SetText(std::to_string(cost->_cost));
+    if (cost) price.SetText(Util::IntToCommaString(cost->_cost));
 }
 
 void ForgeCellUI::LevelUp(MONEY_TYPE type) {

@@ -1,5 +1,6 @@
 #include "screens/economy/level/LevelUI.h"
 
+#include "core/Util.h"
 #include "core/data/DataManager.h"
 #include "core/popups/PopupManager.h"
 #include "core/text/StringManager.h"
@@ -71,7 +72,7 @@ void LevelUI::ShowProfile() {
     _nickname->SetText(UserManager::GetNickName());
     _lvText->SetText(std::to_string(UserManager::GetLevel()));
     for (const ATTRIBUTE_TYPE element : EnumValues<ATTRIBUTE_TYPE>()) {
-        _stageTxt[element]->SetText(std::to_string(UserManager::GetMaxStage(element)));
+        _stageTxt[element]->SetText(Util::IntToCommaString(UserManager::GetMaxStage(element)));
         _nowObj[element]->SetActive(element == UserManager::GetStageType());
     }
 }

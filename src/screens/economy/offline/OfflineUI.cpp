@@ -28,8 +28,8 @@ void OfflineUI::Initialize() {
     const OfflineReward& earned = UserManager::GetOfflineReward();
     _reward = false;
     _timeTxt->SetText(StringManager::Format("offline_time", Util::TimeToStringHMS(earned._time)));
-    _beforeTxt->SetText(std::to_string(earned._before));
-    _afterTxt->SetText(std::to_string(earned._after));
+    _beforeTxt->SetText(Util::IntToCommaString(earned._before));
+    _afterTxt->SetText(Util::IntToCommaString(earned._after));
     _repeatTxt->SetText(StringManager::Format("offline_repeat", earned._repeat));
     _speedTxt->SetText(StringManager::Format("offline_speed_txt", earned._speed));
     _rewardPercentTxt->SetText(StringManager::Format("offline_efficiency_txt", earned._efficiency));

@@ -51,10 +51,15 @@ void BuyProduct(const std::string& productID) {
     });
 }
 
-void ConfirmPurchase(std::function<void()> confirmed) {
-    PopupManager::OKCancelPopup("shop_ask", [confirmed = std::move(confirmed)](bool ok) {
-        if (ok) confirmed();
-    });
+void ConfirmPurchase(const std::string& what, const std::string& price, std::function<void()> confirmed) {
+    PopupManager::OKCancelPopup(StringManager::Format("shop_ask", what, price),
+                                [confirmed = std::move(confirmed)](bool ok) {
+                                    if (ok) confirmed();
+                                });
+}
+
+std::string PriceWords(COST_TYPE costType, int cost) {
+    return StringManager::Format("shop_price_" + LowerEnumName(costType), cost);
 }
 
 bool HasRoomForHeroes() {

@@ -13,8 +13,10 @@ class Text;
 // The whole purchase of a product priced in money. No payment is taken.
 void BuyProduct(const std::string& productID);
 
-// Asks "shop_ask" and calls back on yes.
-void ConfirmPurchase(std::function<void()> confirmed);
+// Asks "shop_ask", naming what is bought and its price, and calls back on yes.
+void ConfirmPurchase(const std::string& what, const std::string& price, std::function<void()> confirmed);
+// A price that is not in money, with its currency: "50 gems".
+std::string PriceWords(COST_TYPE costType, int cost);
 // False, with a message, while the field and the queue hold too many heroes to sell more.
 bool HasRoomForHeroes();
 MONEY_TYPE CurrencyOf(const ShopProduct& product);

@@ -57,5 +57,7 @@ void ShopDefaultUI::OnShow() {
 }
 
 void ShopDefaultUI::Buy() {
-    if (_data && HasRoomForHeroes()) ConfirmPurchase([pack = _data] { Sell(*pack); });
+    if (!_data || !HasRoomForHeroes()) return;
+    ConfirmPurchase(_titleTxt->GetText(), PriceWords(_data->_costType, _data->_cost),
+                    [pack = _data] { Sell(*pack); });
 }

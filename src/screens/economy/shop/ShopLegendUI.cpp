@@ -64,7 +64,8 @@ void ShopLegendUI::Update() {
 
 void ShopLegendUI::Buy() {
     // The offer may run out, and take this cell with it, while the question is open.
-    ConfirmPurchase([cell = Handle(this)] {
+    const std::string what = StringManager::GetString(_heroData->_id);
+    ConfirmPurchase(what, PriceWords(COST_TYPE::GEM, Terms().GetIntValue()), [cell = Handle(this)] {
         if (cell.GetShown() && PayOrTell(MONEY_TYPE::GEM, Terms().GetIntValue())) cell->PurchaseProcess();
     });
 }

@@ -60,7 +60,10 @@ void ShopMoneyCellUI::Update() {
 void ShopMoneyCellUI::Buy() {
     if (!_data) return;
     if (_data->_costType == COST_TYPE::MONEY) return BuyProduct(_data->_tid);
-    ConfirmPurchase([bundle = _data] { Exchange(*bundle); });
+    const std::string what =
+        StringManager::Format("shop_" + LowerEnumName(_data->_type) + "_origin", AmountOf(*_data));
+    ConfirmPurchase(what, PriceWords(_data->_costType, _data->_cost),
+                    [bundle = _data] { Exchange(*bundle); });
 }
 
 bool ShopMoneyCellUI::PurchaseProcess(const std::string& productID, const PopupCallback& callback) {

@@ -134,7 +134,7 @@ void MainUI::RefillUpdate() {
 void MainUI::ResetRefill() {
     _refillCountText->SetText(
         StringManager::Format("hero_count", UserManager::GetRefillCount(), UserManager::GetMaxRefillCount()));
-    _dailyRefillText->SetText(std::to_string(UserManager::GetDailyRefill()));
+    _dailyRefillText->SetText(Util::IntToCommaString(UserManager::GetDailyRefill()));
 }
 
 void MainUI::RechargeDash() {

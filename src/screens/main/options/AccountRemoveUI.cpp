@@ -4,6 +4,7 @@
 #include "core/Util.h"
 #include "core/popups/OkCancelUI.h"
 #include "core/popups/PopupManager.h"
+#include "core/text/StringManager.h"
 #include "platform/Engine.h"
 #include "platform/services/FileSystem.h"
 #include "platform/template/Binder.h"
@@ -40,6 +41,7 @@ void AccountRemoveUI::OK() {
         PopupManager::DisableLoadingUI();
         PlayScene::SetExit(true);
         PopupManager::Popup<OkCancelUI>("UI/GDPR_remove_finish", true)
-            ->Initialize("Your Account : " + ServerManager::UserID(), [](bool) { Engine::Quit(); });
+            ->Initialize(StringManager::Format("account_removed_id", ServerManager::UserID()),
+                         [](bool) { Engine::Quit(); });
     });
 }

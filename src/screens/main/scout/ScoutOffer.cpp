@@ -51,7 +51,9 @@ bool ScoutOffer::Try(bool doubled) const {
 }
 
 void ScoutOffer::RequestPurchase(std::function<void()> won) const {
-    PopupManager::OKCancelPopup("scout_buy_q", [offer = *this, won](bool ok) {
+    const std::string question =
+        StringManager::Format("scout_buy_q", StringManager::GetString(Hero()._id), Hero()._scoutValue);
+    PopupManager::OKCancelPopup(question, [offer = *this, won](bool ok) {
         if (!ok || offer.IsComplete() || !PayOrTell(MONEY_TYPE::GEM, offer.Hero()._scoutValue)) return;
         CountTutorialStep();
         offer.Win();

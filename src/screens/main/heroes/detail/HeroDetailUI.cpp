@@ -81,7 +81,7 @@ void HeroDetailUI::Initialize(const HeroData& data, int star) {
 
 void HeroDetailUI::ResetData() {
     _levelTxt->SetText(HeroText::Level(HeroGrowth::Level(*_data)));
-    _moneyValue->SetText(std::to_string(PlayManager::LevelCoin(_data)));
+    _moneyValue->SetText(Util::IntToCommaString(PlayManager::LevelCoin(_data)));
     ResetStat();
     DrawCopies();
     DrawReinforcement();
@@ -117,13 +117,13 @@ void HeroDetailUI::DrawCopies() {
 
 void HeroDetailUI::DrawReinforcement() {
     for (const ATTRIBUTE_TYPE element : EnumValues<ATTRIBUTE_TYPE>()) {
-        _stoneCount[element]->SetText(std::to_string(UserManager::GetStone(element)));
+        _stoneCount[element]->SetText(Util::IntToCommaString(UserManager::GetStone(element)));
     }
     int64_t total = 0;
     for (const UPGRADE_TYPE stat : EnumValues<UPGRADE_TYPE>()) {
         total += UserManager::GetUserHero(_data->_id)->_upgrade._upgradeDic[stat];
     }
-    _reinforceCount->SetText(std::to_string(total));
+    _reinforceCount->SetText(Util::IntToCommaString(total));
     for (int slot = 0; slot < HeroGrowth::SLOT_COUNT; ++slot) _slots[slot]->ShowOffer(*_data, slot);
 }
 

@@ -1,5 +1,6 @@
 #include "screens/main/heroes/evolution/EvolutionUI.h"
 
+#include "core/Util.h"
 #include "core/text/StringManager.h"
 #include "core/widgets/HeroPortrait.h"
 #include "platform/template/Binder.h"
@@ -20,6 +21,6 @@ void EvolutionUI::Initialize(const HeroData& data, int star, int count, int soul
     _portrait->Show(data, star);
     _infoTxt->SetText(
         StringManager::GetString(star < HeroGrowth::LAST_STAR ? "evolution_needs" : "evolution_top"));
-    _count->SetText("X" + std::to_string(count));
-    _dnaCount->SetText(std::to_string(soul));
+    _count->SetText(StringManager::Format("hero_ui_count", count));
+    _dnaCount->SetText(Util::IntToCommaString(soul));
 }
