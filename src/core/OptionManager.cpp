@@ -17,9 +17,7 @@ constexpr int SAVING_FRAME_RATE = 30;
 }  // namespace
 
 void OptionManager::Initialize() {
-    // UNKNOWN stands for Hindi only once the player has chosen it.
-    const SystemLanguage device = Device::Facts().language;
-    _lang = device == SystemLanguage::UNKNOWN ? SystemLanguage::ENGLISH : device;
+    _lang = Device::Facts().language;
     Load();
 }
 

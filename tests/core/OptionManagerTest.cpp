@@ -24,9 +24,10 @@ TEST_F(Options, AFirstStartHasTheDefaultsAndTheDevicesLanguage) {
     ExpectDefaults();
     EXPECT_EQ(OptionManager::GetLanguage(), SystemLanguage::THAI);
 
+    // Hindi has no value of its own.
     _device.EditFacts().language = SystemLanguage::UNKNOWN;
     OptionManager::Initialize();
-    EXPECT_EQ(OptionManager::GetLanguage(), SystemLanguage::ENGLISH);
+    EXPECT_EQ(OptionManager::GetLanguage(), SystemLanguage::UNKNOWN);
 }
 
 TEST_F(Options, AreSavedWithTheLanguageOnDisplayAndLoadedAgain) {

@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ namespace {
 // The drive tool as a process of its own, playing the lines that it is handed on a player's folder.
 class DriveProcess {
 public:
-    explicit DriveProcess(const std::filesystem::path& home) {
+    explicit DriveProcess(const std::filesystem::path& home, std::vector<std::string> options = {}) {
         int script[2], output[2], errors[2];
         if (pipe2(script, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0 || pipe2(errors, O_CLOEXEC) != 0 ||
             (_process = fork()) < 0) {
@@ -29,8 +30,12 @@ public:
             dup2(script[0], STDIN_FILENO);
             dup2(output[1], STDOUT_FILENO);
             dup2(errors[1], STDERR_FILENO);
-            const std::string program = BuildFolder() + "/palisade-drive";
-            execl(program.c_str(), program.c_str(), "--quiet", "--home", home.c_str(), "-", nullptr);
+            options.insert(options.begin(), {BuildFolder() + "/palisade-drive", "--quiet", "--home", home});
+            options.emplace_back("-");
+            std::vector<char*> arguments;
+            for (std::string& option : options) arguments.push_back(option.data());
+            arguments.push_back(nullptr);
+            execv(arguments.front(), arguments.data());
             _exit(127);
         }
         close(script[0]);
@@ -127,6 +132,29 @@ TEST(DriveTool, TakesAFolderThatNoOtherGameHas) {
         << "the game after a restart holds the folder";
     EXPECT_EQ(first.Finish(), 0);
     EXPECT_NO_THROW(desktop::FolderLock{home.Path()});
+}
+
+TEST(DriveTool, TakesALanguageByEitherCodeAndRefusesOneThatTheGameDoesNotSpeak) {
+    const drive::TemporaryFolder home;
+    const auto title = [&](const std::string& language) {
+        DriveProcess drive(home.Path(), {"--lang", language});
+        drive.Say("boot\nwait 1\nprint text\n");
+        return drive.Hear();
+    };
+    for (const auto& [usual, table] : {std::pair{"ja", "jp"},
+                                       {"ko-KR", "kr"},
+                                       {"id", "in"},
+                                       {"zh-Hant", "zh-hant"},
+                                       {"pt-BR", "pt-br"},
+                                       {"hi", "hi"}}) {
+        const std::string text = title(table);
+        EXPECT_NE(text, title("en")) << table;
+        EXPECT_EQ(title(usual), text) << usual;
+    }
+
+    DriveProcess unknown(home.Path(), {"--lang", "pl"});
+    EXPECT_EQ(unknown.Finish(), 2);
+    EXPECT_EQ(unknown.Complaints(), "palisade-drive: the game speaks no language of the code pl\n");
 }
 
 }  // namespace

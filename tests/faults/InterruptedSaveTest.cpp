@@ -188,43 +188,65 @@ TEST_F(InterruptedSave, ByAFullDisk) {
     }
 }
 
-// The player hears the truth: at the start, that it cannot go on; in play, once, and that play goes on.
-TEST_F(InterruptedSave, IsToldOfOnce) {
+// The player hears the truth in play: once, and that play goes on.
+TEST_F(InterruptedSave, IsToldOfOnceInPlay) {
     for (const bool readOnly : {false, true}) {
-        for (const bool atTheStart : {true, false}) {
+        const auto refuse = [&](Script& script) {
+            StartAndSave(script);
+            RefuseWrites(readOnly);
+            for (int save = 0; save < 3; ++save) {
+                Progress(script);
+                UserManager::Save();
+                UserManager::SaveServer();
+                script.game.RunFor(1);
+            }
+            script.Run("expect text contains You can play on");
+            if (OpenBoxes() != 1) throw Failure("{} boxes are open", OpenBoxes());
+            script.Run("tap OkCancelUI::OnClickOK");
+            script.Run("within 1 popups lacks UI/OkUI");
+            script.Run("remember before heroes");
+            script.Run("tap MainUI::CreateHero");
+            script.Run("expect heroes == $before + 1");
+            script.Run("back");
+            script.Run("tap OkCancelUI::OnClickOK");
+            script.Run("within 5 quit == true");
+            script.Run("expect text lacks cannot be reached");
+        };
+        EXPECT_EQ(Run(refuse), FINISHED) << (readOnly ? "read-only" : "full");
+        SetWritable(true);
+        EmptyTheFolder();
+        _ledger.begun = _ledger.completed = 0;
+    }
+}
+
+// At the start, the player hears that the game cannot go on, tries again only when asked to, and may quit
+// with the button or the back key. A returning player's save is still there once there is room.
+TEST_F(InterruptedSave, AtTheStartLeavesAWayOut) {
+    for (const bool readOnly : {false, true}) {
+        for (const bool returning : {false, true}) {
+            if (returning) {
+                ASSERT_EQ(RunAndSave(), FINISHED);
+            }
             const auto refuse = [&](Script& script) {
-                if (atTheStart) {
-                    RefuseWrites(readOnly);
-                    script.game.Boot();
-                    script.game.RunFor(1);
-                    script.Run("tap StartUI::Guest");
-                    script.Run("within 5 text contains so the game cannot start");
-                    script.Run("tap OkCancelUI::OnClickOK");
-                    script.Run("within 5 text contains so the game cannot start");
-                } else {
-                    StartAndSave(script);
-                    RefuseWrites(readOnly);
-                    for (int save = 0; save < 3; ++save) {
-                        Progress(script);
-                        UserManager::Save();
-                        UserManager::SaveServer();
-                        script.game.RunFor(1);
-                    }
-                    script.Run("expect text contains You can play on");
-                    if (OpenBoxes() != 1) throw Failure("{} boxes are open", OpenBoxes());
-                    script.Run("tap OkCancelUI::OnClickOK");
-                    script.Run("within 1 popups lacks UI/OkUI");
-                    script.Run("remember before heroes");
-                    script.Run("tap MainUI::CreateHero");
-                    script.Run("expect heroes == $before + 1");
-                    script.Run("back");
-                    script.Run("tap OkCancelUI::OnClickOK");
-                    script.Run("within 5 quit == true");
-                }
+                RefuseWrites(readOnly);
+                script.game.Boot();
+                script.game.RunFor(1);
+                if (!returning) script.Run("tap StartUI::Guest");
+                script.Run("within 5 text contains so the game cannot start");
+                script.Run("tap OkCancelUI::OnClickOK");
+                script.Run("within 5 text contains so the game cannot start");
+                script.Run("wait 40");
+                script.Run("expect popups.length == 1");
+                script.Run(readOnly ? "back" : "tap OkCancelUI::OnClickCancel");
+                script.Run("within 5 quit == true");
                 script.Run("expect text lacks cannot be reached");
             };
-            EXPECT_EQ(Run(refuse), FINISHED) << (readOnly ? "read-only" : "full") << " " << atTheStart;
+            const char* what = readOnly ? "read-only" : "full";
+            EXPECT_EQ(Run(refuse), FINISHED) << what << (returning ? ", returning" : ", new");
             SetWritable(true);
+            if (returning) {
+                EXPECT_EQ(RunAndSave(), FINISHED) << what;
+            }
             EmptyTheFolder();
             _ledger.begun = _ledger.completed = 0;
         }

@@ -1,7 +1,10 @@
 #include "drive/Game.h"
 
+#include <algorithm>
+
 #include "app/OnlineServices.h"
 #include "app/Wiring.h"
+#include "core/text/Languages.h"
 #include "core/text/StringManager.h"
 #include "desktop/system/BigBlocks.h"
 #include "desktop/system/Environment.h"
@@ -26,6 +29,13 @@ DeviceFacts FactsOf(const Options& options) {
 }
 
 }  // namespace
+
+std::optional<std::string> TableCode(std::string_view code) {
+    if (std::ranges::count(LANGUAGES, code, &Language::_code) > 0) return std::string(code);
+    const std::optional<SystemLanguage> language = desktop::Locale::Parse(code).language;
+    if (!language) return std::nullopt;
+    return StringManager::GetLanguageString(*language);
+}
 
 Game::Game(const Options& options)
     : _options(options),
@@ -53,9 +63,6 @@ void Game::Boot() {
     if (std::exchange(_booted, true)) return;
     Scenes::Load("StartScene");
     Step();
-    // No device starts in Hindi, which shares its value with the unknown language: a player has to choose it.
-    if (Device::Facts().language == SystemLanguage::UNKNOWN)
-        StringManager::SetLanguage(SystemLanguage::UNKNOWN);
 }
 
 void Game::Step(int frames) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/headless/VirtualClock.h"
@@ -18,6 +19,10 @@ struct Options {
     std::string backend;
     bool proofread = false;  // A shot checks the labels and draws nothing.
 };
+
+// The string table's code of a language given by that code ("jp", "pt-br") or as a locale writes it ("ja",
+// "pt-BR", "zh-Hant"); none when the game does not speak it.
+std::optional<std::string> TableCode(std::string_view code);
 
 // The real game with no window, on the virtual clock. A process holds one.
 class Game {

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 
 #include "desktop/system/PosixFileSystem.h"
+#include "drive/Game.h"
 #include "drive/Script.h"
 #include "drive/TemporaryFolder.h"
 #include "platform/base/Log.h"
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
     CLI::App app("Plays Palisade from a script, with no window.");
     app.add_option("--home", options.home, "The player's folder; a temporary one otherwise");
     app.add_option("--seed", options.seed, "The seed of the game's random numbers");
-    app.add_option("--lang", options.language, "The device's language, as a code of the string table");
+    app.add_option("--lang", options.language, "The device's language: ja or jp, pt-BR or pt-br, and so on");
     app.add_option("--size", size, "The screen in pixels, WxH")->delimiter('x');
     app.add_option("--backend", options.backend, "The URL of a served backend");
     app.add_flag("--handheld", options.handheld, "Report the device as a phone");
@@ -83,6 +84,12 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     std::tie(options.width, options.height) = size;
     if (quiet) Log::SetThreshold(Log::Level::WARNING);
+    const std::optional<std::string> language = drive::TableCode(options.language);
+    if (!language) {
+        std::cerr << "palisade-drive: the game speaks no language of the code " << options.language << '\n';
+        return 2;
+    }
+    options.language = *language;
 
     const int input = name == "-" ? STDIN_FILENO : open(name.c_str(), O_RDONLY);
     if (input < 0) {

@@ -15,14 +15,25 @@ namespace desktop {
 namespace {
 
 constexpr std::pair<std::string_view, SystemLanguage> LANGUAGES[] = {
-    {"de", SystemLanguage::GERMAN},     {"es", SystemLanguage::SPANISH},
-    {"fr", SystemLanguage::FRENCH},     {"hi", SystemLanguage::UNKNOWN},
-    {"id", SystemLanguage::INDONESIAN}, {"it", SystemLanguage::ITALIAN},
-    {"ja", SystemLanguage::JAPANESE},   {"ko", SystemLanguage::KOREAN},
-    {"pt", SystemLanguage::PORTUGUESE}, {"ru", SystemLanguage::RUSSIAN},
-    {"th", SystemLanguage::THAI},       {"tr", SystemLanguage::TURKISH},
-    {"vi", SystemLanguage::VIETNAMESE}, {"zh", SystemLanguage::CHINESE_SIMPLIFIED},
+    {"de", SystemLanguage::GERMAN},
+    {"en", SystemLanguage::ENGLISH},
+    {"es", SystemLanguage::SPANISH},
+    {"fr", SystemLanguage::FRENCH},
+    {"hi", SystemLanguage::UNKNOWN},
+    {"id", SystemLanguage::INDONESIAN},
+    {"it", SystemLanguage::ITALIAN},
+    {"ja", SystemLanguage::JAPANESE},
+    {"ko", SystemLanguage::KOREAN},
+    {"pt", SystemLanguage::PORTUGUESE},
+    {"ru", SystemLanguage::RUSSIAN},
+    {"th", SystemLanguage::THAI},
+    {"tr", SystemLanguage::TURKISH},
+    {"vi", SystemLanguage::VIETNAMESE},
+    {"zh", SystemLanguage::CHINESE_SIMPLIFIED},
 };
+
+// A script is written in four letters ("Hant"), a country in two ("TW") or three digits.
+constexpr std::size_t SCRIPT_LENGTH = 4;
 
 }  // namespace
 
@@ -32,13 +43,24 @@ std::string_view EnvironmentVariable(const char* name) {
 }
 
 Locale Locale::Parse(std::string_view name) {
-    const std::vector<std::string_view> parts = Split(name.substr(0, name.find_first_of(".@")), '_');
+    std::string tag = ToLower(name.substr(0, name.find_first_of(".@")));
+    std::ranges::replace(tag, '-', '_');
+    const std::vector<std::string_view> parts = Split(tag, '_');
     Locale locale;
-    if (parts.size() > 1) locale.country = ToLower(parts[1]);
+    std::string_view script;
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        if (parts[i].size() == SCRIPT_LENGTH) {
+            script = parts[i];
+        } else if (locale.country.empty()) {
+            locale.country = parts[i];
+        }
+    }
     for (const auto& [code, language] : LANGUAGES)
         if (code == parts.front()) locale.language = language;
 
-    const bool traditional = locale.country == "tw" || locale.country == "hk" || locale.country == "mo";
+    const bool traditional = script.empty()
+                                 ? locale.country == "tw" || locale.country == "hk" || locale.country == "mo"
+                                 : script == "hant";
     if (locale.language == SystemLanguage::CHINESE_SIMPLIFIED && traditional)
         locale.language = SystemLanguage::CHINESE_TRADITIONAL;
     return locale;

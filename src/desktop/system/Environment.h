@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,11 +13,11 @@ namespace desktop {
 std::string_view EnvironmentVariable(const char* name);
 
 struct Locale {
-    // Of a name such as "pt_BR.UTF-8". A language that the game does not speak gives English.
+    // Of a name such as "pt_BR.UTF-8", or a tag such as "zh-Hant" or "pt-BR".
     static Locale Parse(std::string_view name);
     static Locale OfUser();
 
-    SystemLanguage language = SystemLanguage::ENGLISH;
+    std::optional<SystemLanguage> language;  // None for a language that the game does not speak.
     std::string country;
 };
 

@@ -17,7 +17,7 @@ constexpr float POINTS_PER_INCH = 96;
 WindowDevice::WindowDevice(SDL_Window* window, const std::string& playerFolder)
     : Device({}), _window(window) {
     const Locale locale = Locale::OfUser();
-    _facts.language = locale.language;
+    _facts.language = locale.language.value_or(SystemLanguage::ENGLISH);
     _facts.country = locale.country;
     _facts.SetHome(playerFolder);
     FitToWindow();

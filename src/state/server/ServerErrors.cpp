@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "core/popups/OkCancelUI.h"
 #include "core/text/StringManager.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
@@ -53,8 +54,12 @@ void ServerManager::ServerErrorPopup(const BackendError& error, PopupCallback re
         case BACKEND_ERROR::LINKED_IDENTIFIER_CLAIMED: retry(false); break;
         case BACKEND_ERROR::CANNOT_STORE:
             if (!UserManager::HasPlayer()) {
-                PopupManager::OKPopup("storage_error_start",
-                                      [retry = std::move(retry)](bool) { retry(true); });
+                // Nothing has been loaded, so quitting loses nothing. Only the player sends the request
+                // again.
+                PopupManager::Popup<OkCancelUI>("UI/StorageErrorUI", true)
+                    ->Initialize("storage_error_start", [retry = std::move(retry)](bool again) {
+                        again ? retry(true) : Engine::Quit();
+                    });
                 break;
             }
             UserManager::TellUnsaved();

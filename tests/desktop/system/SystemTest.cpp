@@ -31,17 +31,33 @@ TEST(PosixFileSystemTest, ReplacesFilesThatOnlyTheirOwnerCanRead) {
     EXPECT_TRUE(files.Remove(save) && files.Remove(save) && fs::is_empty(folder));
 }
 
-TEST(LocaleTest, GivesTheLanguageAndTheCountry) {
-    const std::tuple<const char*, SystemLanguage, const char*> cases[] = {
-        {"pt_BR.UTF-8", SystemLanguage::PORTUGUESE, "br"},
-        {"de_DE@euro", SystemLanguage::GERMAN, "de"},
-        {"zh_CN.UTF-8", SystemLanguage::CHINESE_SIMPLIFIED, "cn"},
-        {"zh_HK", SystemLanguage::CHINESE_TRADITIONAL, "hk"},
-        {"hi_IN", SystemLanguage::UNKNOWN, "in"},
-        {"pl_PL.UTF-8", SystemLanguage::ENGLISH, "pl"},
-        {"ko", SystemLanguage::KOREAN, ""},
-        {"C.UTF-8", SystemLanguage::ENGLISH, ""},
-        {".", SystemLanguage::ENGLISH, ""},
+TEST(LocaleTest, GivesEachLanguageOfTheGameAndTheCountry) {
+    using enum SystemLanguage;
+    const std::tuple<const char*, std::optional<SystemLanguage>, const char*> cases[] = {
+        {"ko_KR.UTF-8", KOREAN, "kr"},
+        {"en_GB.UTF-8", ENGLISH, "gb"},
+        {"ja_JP.UTF-8", JAPANESE, "jp"},
+        {"zh_CN.UTF-8", CHINESE_SIMPLIFIED, "cn"},
+        {"zh_HK", CHINESE_TRADITIONAL, "hk"},
+        {"de_DE@euro", GERMAN, "de"},
+        {"it_IT", ITALIAN, "it"},
+        {"es_MX.UTF-8", SPANISH, "mx"},
+        {"fr_CA", FRENCH, "ca"},
+        {"id_ID.UTF-8", INDONESIAN, "id"},
+        {"pt_BR.UTF-8", PORTUGUESE, "br"},
+        {"vi_VN", VIETNAMESE, "vn"},
+        {"tr_TR.UTF-8", TURKISH, "tr"},
+        {"th_TH.UTF-8", THAI, "th"},
+        {"ru_RU.UTF-8", RUSSIAN, "ru"},
+        {"hi_IN.UTF-8", UNKNOWN, "in"},
+        // Tags as the web writes them, with a script before the country.
+        {"pt-BR", PORTUGUESE, "br"},
+        {"zh-Hant", CHINESE_TRADITIONAL, ""},
+        {"zh-Hans-HK", CHINESE_SIMPLIFIED, "hk"},
+        {"ko", KOREAN, ""},
+        {"pl_PL.UTF-8", std::nullopt, "pl"},
+        {"C.UTF-8", std::nullopt, ""},
+        {".", std::nullopt, ""},
     };
     for (const auto& [name, language, country] : cases) {
         EXPECT_EQ(Locale::Parse(name).language, language) << name;

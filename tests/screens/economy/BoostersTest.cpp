@@ -56,6 +56,7 @@ TEST_F(BoostersTest, BoughtTimeTakesThePlaceOfTheWaysThatItShuts) {
 }
 
 TEST_F(BoostersTest, TheFastPackageSpeedsTheGameUpAndShutsTheOtherWays) {
+    Play("setting store sandbox");
     BeginVeteran(1, 1);
     UserManager::SetMoney(MONEY_TYPE::GEM, 600);
     Play(R"(tap MainUI::OnClickedFastPopUp

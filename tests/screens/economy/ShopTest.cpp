@@ -8,6 +8,7 @@ namespace {
 class ShopTest : public PlayTest {
 protected:
     ShopTest() {
+        Play("setting store sandbox");
         BeginVeteran(1, 1);
         Play("tap MainUI::OnClickedMenuUI");
     }

@@ -6,6 +6,7 @@
 #include "core/popups/PopupManager.h"
 #include "core/text/StringManager.h"
 #include "platform/base/Log.h"
+#include "platform/services/Settings.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/economy/shop/ShopMoneyCellUI.h"
 #include "screens/economy/shop/ShopPackageUI.h"
@@ -16,6 +17,14 @@
 namespace {
 
 constexpr int HERO_LIMIT = 50;
+
+// This edition takes no payment, so its store sells nothing; the sandbox approves every purchase at once.
+bool StoreSells() {
+    const std::string& store = Settings::Get("store");
+    if (store != "none" && store != "sandbox")
+        Log::Warning("the store '{}' is neither none nor sandbox", store);
+    return store == "sandbox";
+}
 
 void ShowFailure() {
     PopupManager::DisableLoadingUI();
@@ -45,6 +54,7 @@ void ShopUI::PurchaseFinish(const std::string& productID) {
 }
 
 void BuyProduct(const std::string& productID) {
+    if (!StoreSells()) return PopupManager::OKPopup("shop_unavailable");
     PopupManager::EnableLoadingUI();
     ShopUI::PurchaseProcess(productID, [productID](bool granted) {
         if (granted) ShopUI::PurchaseFinish(productID);

@@ -10,7 +10,8 @@ class Text;
 
 // What the shop's families of products have in common.
 
-// The whole purchase of a product priced in money. No payment is taken.
+// The whole purchase of a product priced in money. No payment is taken: unless the setting "store" is
+// "sandbox", which approves the purchase at once, the player is told that nothing is sold.
 void BuyProduct(const std::string& productID);
 
 // Asks "shop_ask", naming what is bought and its price, and calls back on yes.
