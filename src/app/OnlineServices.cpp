@@ -14,8 +14,9 @@ constexpr const char* LOCAL_BACKEND_FILE = "backend.db";
 
 }  // namespace
 
-backend::Transport ChooseTransport(const std::filesystem::path& playerFolder, const std::string& backendUrl) {
-    if (backendUrl.empty()) return backend::InProcessTransport(playerFolder / LOCAL_BACKEND_FILE);
+backend::Transport ChooseTransport(const std::filesystem::path& playerFolder, const std::string& backendUrl,
+                                   backend::ANSWERS answers) {
+    if (backendUrl.empty()) return backend::InProcessTransport(playerFolder / LOCAL_BACKEND_FILE, answers);
     if (!desktop::CurlWeb::Accepts(backendUrl)) {
         throw std::invalid_argument(
             "the backend's URL must start with https://, or http:// for this machine");

@@ -19,6 +19,10 @@ constexpr std::size_t MAX_LOGIN_ID_BYTES = 4096;
 constexpr int MAX_BOARD_ENTRIES = 100;
 constexpr int MAX_NESTING = 8;
 constexpr int MAX_JSON_EVENTS = 1024;
+// A household or a school behind one address has room for a few players; a script that makes accounts
+// to fill the database does not.
+constexpr int REGISTRATIONS_PER_ADDRESS_AN_HOUR = 20;
+constexpr int64_t SECONDS_AN_HOUR = 3600;
 
 // One request being served. Its arguments are read through here, and so are checked as they are read.
 struct Call {
@@ -204,15 +208,21 @@ json Parse(std::string_view text) {
     return request;
 }
 
-json Serve(Call call) {
-    const auto operation = std::ranges::find(OPERATIONS, call.Name("op"), &Operation::name);
+const Operation& OperationOf(const json& request) {
+    const auto name = request.find("op");
+    Require(name != request.end() && name->is_string(), "op is missing or of the wrong type");
+    const auto operation =
+        std::ranges::find(OPERATIONS, name->get_ref<const std::string&>(), &Operation::name);
     Require(operation != std::end(OPERATIONS), "unknown operation");
+    return *operation;
+}
 
-    Transaction transaction(call.store.database, operation->writes);
-    if (operation->openTo == OPEN_TO::PLAYERS) {
+json Serve(const Operation& operation, Call call) {
+    Transaction transaction(call.store.database, operation.writes);
+    if (operation.openTo == OPEN_TO::PLAYERS) {
         call.player = call.store.accounts.Authenticate(call.Text("token"), call.now);
     }
-    json result = operation->serve(call);
+    json result = operation.serve(call);
     transaction.Commit();
     return result;
 }
@@ -238,18 +248,36 @@ std::string Text(const json& answer) {
 
 }  // namespace
 
-std::string RequestHandler::Handle(std::string_view text, std::chrono::sys_seconds now) {
+std::string RequestHandler::Handle(std::string_view text, std::chrono::sys_seconds now,
+                                   std::string_view address) {
     json answer;
     try {
         const json request = Parse(text);
-        const std::scoped_lock lock(_mutex);
-        answer = {{"result", Serve({_store, request, now})}};
+        const Operation& operation = OperationOf(request);
+        Connection& connection = operation.writes == WRITES::NOTHING ? _reader : _writer;
+        const std::scoped_lock lock(connection.mutex);
+        if (operation.serve == Register && !address.empty()) CountRegistration(address, now);
+        answer = {{"result", Serve(operation, {connection.store, request, now})}};
     } catch (const Refusal& refusal) {
         answer = ErrorAnswer(refusal.Code(), refusal.what());
     } catch (const std::exception& fault) {
         answer = FaultAnswer(fault);
     }
     return Text(answer);
+}
+
+void RequestHandler::CountRegistration(std::string_view address, std::chrono::sys_seconds now) {
+    const int64_t hour = now.time_since_epoch().count() / SECONDS_AN_HOUR;
+    if (hour != _registrationHour) {
+        _registrations.clear();
+        _registrationHour = hour;
+    }
+    auto counted = _registrations.find(address);
+    if (counted == _registrations.end()) counted = _registrations.emplace(address, 0).first;
+    if (counted->second == REGISTRATIONS_PER_ADDRESS_AN_HOUR) {
+        throw Refusal(BACKEND_ERROR::TOO_MANY_REQUESTS, "this address has made enough accounts for an hour");
+    }
+    ++counted->second;
 }
 
 std::string RequestHandler::CannotStore() {

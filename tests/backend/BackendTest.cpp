@@ -289,6 +289,24 @@ TEST_F(BackendClient, AnUnreadableAnswerIsANetworkError) {
     }
 }
 
+TEST_F(BackendClient, TheLocalBackendWaitsForItsDiskOffTheFrame) {
+    const drive::TemporaryFolder folder;
+    Client client(backend::InProcessTransport(folder.Path() / "backend.db"));
+    EXPECT_EQ(Ask(client, &Client::Login, CUSTOM, "ann", true).error, NO_ERROR);
+
+    backend::Database shell(folder.Path() / "backend.db");
+    std::optional<backend::Transaction> operatorsWrite;
+    operatorsWrite.emplace(shell, backend::WRITES::DURABLY);
+    Error error = UNREACHABLE;
+    client.SetDisplayName("Ann", {[&](const std::string&) { error = NO_ERROR; },
+                                  [&](const BackendError& refused) { error = refused.code; }});
+    Step(10);
+    EXPECT_EQ(error, UNREACHABLE) << "the frames ran while the backend waited for the lock";
+    operatorsWrite->Commit();
+    AwaitAnswer([&] { return error != UNREACHABLE; });
+    EXPECT_EQ(error, NO_ERROR);
+}
+
 TEST_F(BackendClient, OnlyThePlayerCanReadTheLocalDatabase) {
     const drive::TemporaryFolder folder;
     const mode_t usual = umask(S_IWGRP | S_IWOTH);

@@ -7,7 +7,7 @@
 
 ScriptedBackend::ScriptedBackend(const std::filesystem::path& databaseFile)
     : Client([this](const std::string& request, const auto& deliver) { Carry(request, deliver); }),
-      _real(backend::InProcessTransport(databaseFile)) {}
+      _real(backend::InProcessTransport(databaseFile, backend::ANSWERS::NEXT_FRAME)) {}
 
 void ScriptedBackend::Refuse(const std::string& operation, BACKEND_ERROR error) {
     _answers[operation].push_back(

@@ -51,7 +51,9 @@ Game::Game(const Options& options)
     }
     InstallGame(options.home, options.backend);
 
-    const backend::Transport real = ChooseTransport(options.home, options.backend);
+    // On the virtual clock, the backend in the folder answers on the same frame in every run.
+    const backend::Transport real =
+        ChooseTransport(options.home, options.backend, backend::ANSWERS::NEXT_FRAME);
     Backend::Install(
         std::make_unique<backend::Client>([this, real](const std::string& request, const auto& deliver) {
             if (!_backendDown) return real(request, deliver);

@@ -1,6 +1,11 @@
 #include "backend/client/Transport.h"
 
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -16,25 +21,85 @@ namespace {
 
 constexpr std::chrono::seconds REQUEST_TIMEOUT{10};
 
+using Deliver = std::function<void(const Delivery&)>;
+
+// The backend inside the game, on a thread of its own, so that neither the disk nor the first check of the
+// database holds up a frame. It serves the requests in the order they come, and the frame hands out the
+// answers.
+//
 // The database is opened by the first request that needs it. It lies in the player's folder, so one that
 // cannot be opened is refused by that disk: an error that the player is told of and can retry once there is
 // room, and not a game that will not start.
 class LocalBackend {
 public:
-    explicit LocalBackend(std::filesystem::path file) : _file(std::move(file)) {}
+    LocalBackend(std::filesystem::path file, ANSWERS answers) : _file(std::move(file)), _answers(answers) {}
 
-    Delivery Answer(const std::string& request) {
+    // Serves what was asked before it goes, so that a clean quit loses nothing.
+    ~LocalBackend() {
+        {
+            const std::scoped_lock lock(_mutex);
+            _stopping = true;
+        }
+        _changed.notify_all();
+        if (_worker.joinable()) _worker.join();
+    }
+
+    // On the game's thread, which also gives the time: the clock is the game's.
+    void Ask(std::string request, Deliver deliver) {
+        const auto now = std::chrono::floor<std::chrono::seconds>(Clock::Get().Now());
+        {
+            const std::scoped_lock lock(_mutex);
+            if (!_worker.joinable()) _worker = std::thread([this] { Serve(); });
+            _waiting.push_back({std::move(request), now, std::move(deliver), ++_sent});
+        }
+        _changed.notify_all();
+    }
+
+    // Early in every frame, on the game's thread.
+    void DeliverAnswers() {
+        std::unique_lock lock(_mutex);
+        if (_answers == ANSWERS::NEXT_FRAME) {
+            _changed.wait(lock, [this, sent = _sent] { return _served >= sent; });
+        }
+        auto ready = std::exchange(_ready, {});
+        lock.unlock();
+        for (const auto& [deliver, answer] : ready) deliver(answer);
+    }
+
+private:
+    struct Request {
+        std::string text;
+        std::chrono::sys_seconds now;
+        Deliver deliver;
+        uint64_t number;
+    };
+
+    void Serve() {
+        std::unique_lock lock(_mutex);
+        while (true) {
+            _changed.wait(lock, [this] { return _stopping || !_waiting.empty(); });
+            if (_waiting.empty()) return;
+            Request request = std::move(_waiting.front());
+            _waiting.pop_front();
+            lock.unlock();
+            Delivery answer = Answer(request.text, request.now);
+            lock.lock();
+            _ready.emplace_back(std::move(request.deliver), std::move(answer));
+            _served = request.number;
+            _changed.notify_all();
+        }
+    }
+
+    Delivery Answer(const std::string& request, std::chrono::sys_seconds now) {
         try {
             if (!_handler) Open();
         } catch (const std::exception& error) {
             Log::Error("Cannot open {}: {}", _file.string(), error.what());
             return {true, RequestHandler::CannotStore()};
         }
-        return {true,
-                _handler->Handle(request, std::chrono::floor<std::chrono::seconds>(Clock::Get().Now()))};
+        return {true, _handler->Handle(request, now)};
     }
 
-private:
     void Open() {
         std::filesystem::create_directories(_file.parent_path());
         try {
@@ -51,8 +116,18 @@ private:
         }
     }
 
-    std::filesystem::path _file;
-    std::unique_ptr<RequestHandler> _handler;
+    const std::filesystem::path _file;
+    const ANSWERS _answers;
+    std::unique_ptr<RequestHandler> _handler;  // The worker's alone.
+
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::deque<Request> _waiting;
+    std::vector<std::pair<Deliver, Delivery>> _ready;
+    uint64_t _sent = 0;
+    uint64_t _served = 0;
+    bool _stopping = false;
+    std::thread _worker;
 };
 
 Delivery ToDelivery(const WebResponse& response) {
@@ -62,12 +137,13 @@ Delivery ToDelivery(const WebResponse& response) {
 
 }  // namespace
 
-Transport InProcessTransport(std::filesystem::path databaseFile) {
-    const auto local = std::make_shared<LocalBackend>(std::move(databaseFile));
-    return [local](const std::string& request, std::function<void(const Delivery&)> deliver) {
-        Engine::Post(
-            [deliver = std::move(deliver), delivery = local->Answer(request)] { deliver(delivery); });
-    };
+Transport InProcessTransport(std::filesystem::path databaseFile, ANSWERS answers) {
+    const auto local = std::make_shared<LocalBackend>(std::move(databaseFile), answers);
+    Engine::AddPoller([weak = std::weak_ptr(local)] {
+        if (const auto backend = weak.lock()) backend->DeliverAnswers();
+    });
+    return
+        [local](std::string request, Deliver deliver) { local->Ask(std::move(request), std::move(deliver)); };
 }
 
 Transport HttpTransport(std::string url) {

@@ -72,15 +72,20 @@ std::string Rows::Text(int column) const {
     return {text, static_cast<std::size_t>(sqlite3_column_bytes(_statement.get(), column))};
 }
 
-Database::Database(const std::filesystem::path& file) : _connection(nullptr, sqlite3_close) {
-    CreateForItsOwner(file);
+Database::Database(const std::filesystem::path& file, ACCESS access) : _connection(nullptr, sqlite3_close) {
+    const bool writes = access == ACCESS::READ_WRITE;
+    if (writes) CreateForItsOwner(file);
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(
-        file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+        file.c_str(), &connection,
+        (writes ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_NOMUTEX,
+        nullptr);
     _connection.reset(connection);
     Check(connection, result);
     sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MS);
-    RunScript("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
+    // The writer has made the file a write-ahead log, which lets readers read beside it.
+    if (writes) RunScript("PRAGMA journal_mode = WAL");
+    RunScript("PRAGMA foreign_keys = ON");
 }
 
 void Database::RunScript(Sql script) {

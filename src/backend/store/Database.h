@@ -61,7 +61,10 @@ public:
         const char* _text;
     };
 
-    explicit Database(const std::filesystem::path& file);
+    enum class ACCESS { READ_WRITE, READ_ONLY };
+
+    // A database opened to be read only has to exist.
+    explicit Database(const std::filesystem::path& file, ACCESS access = ACCESS::READ_WRITE);
 
     void RunScript(Sql script);
 

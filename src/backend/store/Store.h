@@ -8,7 +8,11 @@ namespace backend {
 
 // Everything the backend remembers, in one file.
 struct Store {
-    explicit Store(const std::filesystem::path& file) : database(file) { PrepareSchema(database); }
+    // Only a writer prepares the schema, so a reader comes after one.
+    explicit Store(const std::filesystem::path& file, Database::ACCESS access = Database::ACCESS::READ_WRITE)
+        : database(file, access) {
+        if (access == Database::ACCESS::READ_WRITE) PrepareSchema(database);
+    }
 
     Database database;
     Accounts accounts{database};

@@ -24,7 +24,8 @@ enum class BACKEND_ERROR {
     INSUFFICIENT_FUNDS = 2001,
     UNKNOWN_FUNCTION = 2002,
     SERVER_FAULT = 2003,
-    CANNOT_STORE = 2004,  // The backend's disk is full or refuses to be written, so nothing was stored.
+    CANNOT_STORE = 2004,       // The backend's disk is full or refuses to be written, so nothing was stored.
+    TOO_MANY_REQUESTS = 2005,  // From one address, for now.
 };
 
 struct BackendError {
