@@ -1,7 +1,6 @@
 #include "platform/graphics/Portrait.h"
 
 #include "platform/animation/Animator.h"
-#include "platform/graphics/SceneBuilder.h"
 #include "platform/template/Template.h"
 
 namespace {
@@ -12,7 +11,8 @@ constexpr float DISTANCE = 4;
 
 }  // namespace
 
-void BuildPortrait(std::string_view modelPath, Vec2 size, SceneGeometry& geometry) {
+void BuildPortrait(std::string_view modelPath, Vec2 size, SceneGeometry& geometry,
+                   SceneBuilder::Memory& memory) {
     geometry.Clear();
     const Template* plan = Template::Load(modelPath);
     if (!plan) return;
@@ -24,7 +24,7 @@ void BuildPortrait(std::string_view modelPath, Vec2 size, SceneGeometry& geometr
 
     const Quat turn = Quat::Euler(VIEW_ANGLES);
     const Viewpoint viewpoint = Viewpoint::Facing(frame.origin, turn, frame.up.Length(), DISTANCE, size);
-    SceneBuilder(viewpoint, Lighting::OverShoulder(turn), geometry).AddTree(model);
+    SceneBuilder(viewpoint, Lighting::OverShoulder(turn), geometry, memory).AddTree(model);
     geometry.marks = {};
     model.Destroy();
 }

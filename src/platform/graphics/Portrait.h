@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/graphics/SceneGeometry.h"
+#include "platform/graphics/SceneBuilder.h"
 
 // The sprite of a hero's portrait is named like its model, in another folder.
 constexpr std::string_view PORTRAIT_SPRITES = "Image/Character/";
@@ -10,4 +10,5 @@ constexpr std::string_view PORTRAIT_MODELS = "Object/Hero/";
 
 // The bust of a model, turned a little and seen against nothing. The model says what to show with an object
 // named "Portrait": its place is the middle of the picture, and its scale the picture's height.
-void BuildPortrait(std::string_view modelPath, Vec2 size, SceneGeometry& geometry);
+void BuildPortrait(std::string_view modelPath, Vec2 size, SceneGeometry& geometry,
+                   SceneBuilder::Memory& memory);

@@ -1,5 +1,7 @@
 #include "desktop/window/OffscreenView.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/Visual.h"
+#include "platform/scene/Building.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -168,6 +170,24 @@ TEST_F(GlRendererTest, AFrameBehindEachPictureShowsWhatTheCallBeforeWasGiven) {
     ASSERT_TRUE(behind.Draw(corner));
     EXPECT_TRUE(ballIsAt(left) && boxIs(BLUE));
     EXPECT_FALSE(behind.Draw(corner)) << "nothing changed";
+}
+
+// While the world is built alongside, the renderer says so, and the frame finds it over when the call
+// returns.
+TEST_F(GlRendererTest, AFrameBehindTellsWhileTheWorldIsBuiltAlongside) {
+    struct Witness : Visual {
+        void Draw(SceneBuilder&) override { alongside.push_back(Building::IsAlongside()); }
+        std::vector<bool> alongside;
+    };
+    Instantiate("<Camera main='true' position='0 0 -20'/>");
+    Object& seen = Instantiate("<Sphere size='4'/>");
+    const Witness& witness = seen.Add<Witness>();
+    desktop::OffscreenView behind(desktop::GlRenderer::Lag::ONE_FRAME);
+    for (int frame = 0; frame < 2; ++frame) {
+        behind.Draw(DrawList2D{});
+        EXPECT_FALSE(Building::IsAlongside());
+    }
+    EXPECT_EQ(witness.alongside, (std::vector{false, true})) << "the first picture is built at once";
 }
 
 }  // namespace

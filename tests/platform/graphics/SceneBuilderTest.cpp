@@ -12,7 +12,8 @@ class SceneBuilderTest : public EngineTest {
 protected:
     SceneGeometry Picture() const {
         SceneGeometry geometry;
-        SceneBuilder::Build(_camera, geometry);
+        SceneBuilder::Memory memory;
+        SceneBuilder::Build(_camera, geometry, memory);
         return geometry;
     }
 
@@ -175,7 +176,8 @@ TEST_F(SceneBuilderTest, APortraitComesFromItsModelAndLeavesNothingBehind) {
     const Sprite* sprite = Sprite::Load("Image/Character/normal_1");
     ASSERT_NE(sprite, nullptr);
     SceneGeometry portrait;
-    BuildPortrait(sprite->texture->path, sprite->Size(), portrait);
+    SceneBuilder::Memory memory;
+    BuildPortrait(sprite->texture->path, sprite->Size(), portrait, memory);
     EXPECT_FALSE(portrait.solids.indices.empty());
     EXPECT_TRUE(Picture().solids.indices.empty());
 }
