@@ -209,15 +209,21 @@ void Foresee(const Object& object) {
 
 }  // namespace
 
+void SceneBuilder::AddHiddenTree(const Object& root) {
+    _hidden = true;
+    AddTree(root);
+    _hidden = false;
+}
+
 void SceneBuilder::Visit(const Object& object, Layer layer, LayerMask mask) {
-    if (!object.IsActive()) return;
+    if (!(_hidden ? object.IsActiveSelf() : object.IsActive())) return;
     if (object.GetLayer() != Layer::DEFAULT) layer = object.GetLayer();
 
     const size_t first = _posed.size();
     if (mask & MaskOf(layer)) {
         for (Component* component : object.Visuals()) {
             auto* visual = static_cast<Visual*>(component);
-            if (!visual->IsShown()) continue;
+            if (!(_hidden ? visual->IsEnabled() : visual->IsShown())) continue;
             visual->Pose();
             _posed.push_back(visual);
         }

@@ -74,6 +74,9 @@ public:
                  Memory& memory);
     void AddTrees(std::span<const Object* const> roots, LayerMask mask = ALL_LAYERS);
     void AddTree(const Object& root) { AddTrees(std::array{&root}); }
+    // The same for a tree under a hidden object, such as a studio's: what would show under a shown one is
+    // drawn.
+    void AddHiddenTree(const Object& root);
 
     // For visuals.
 
@@ -146,4 +149,5 @@ private:
     std::vector<Visual*> _posed;
     std::vector<PlacedShape> _shapes;
     std::optional<Occlusion> _occlusion;
+    bool _hidden = false;
 };
