@@ -58,9 +58,10 @@ TEST(WorkersTest, ThreadsThatAskTogetherTakeTurns) {
 }
 
 // A thrown round, whichever thread ran it, comes out of `Run` only once the round beside it is over, and the
-// threads serve the next loop as before.
+// threads serve the next loop as before. With one worker, the two rounds that wait for each other run one on
+// each thread.
 TEST(WorkersTest, WhatARoundThrowsComesOutOnceTheOthersAreDone) {
-    Workers workers(3);
+    Workers workers(1);
     const auto asking = std::this_thread::get_id();
     for (const bool askerThrows : {true, false}) {
         std::atomic<int> begun = 0;
