@@ -161,6 +161,12 @@ SceneBuilder::SceneBuilder(const Viewpoint& viewpoint, const Lighting& lighting,
     geometry.projection = Vec2{1 / viewpoint.size.x, 1 / viewpoint.size.y} * (2 * viewpoint.focalLength);
 }
 
+void SceneBuilder::AddHiddenTree(const Object& root) {
+    _hidden = true;
+    AddTree(root);
+    _hidden = false;
+}
+
 void SceneBuilder::AddTrees(std::span<const Object* const> roots, LayerMask mask) {
     for (const Object* root : roots) Visit(*root, Layer::DEFAULT, mask);
     const float coarseness = std::max(static_cast<float>(_shapes.size()) / CROWD, 1.0f);
@@ -208,12 +214,6 @@ void Foresee(const Object& object) {
 }
 
 }  // namespace
-
-void SceneBuilder::AddHiddenTree(const Object& root) {
-    _hidden = true;
-    AddTree(root);
-    _hidden = false;
-}
 
 void SceneBuilder::Visit(const Object& object, Layer layer, LayerMask mask) {
     if (!(_hidden ? object.IsActiveSelf() : object.IsActive())) return;
