@@ -20,7 +20,7 @@ public:
     // Throws when any of the database is damaged. It reads all of it, so this is for small ones.
     void Verify() { _store.database.Verify(); }
 
-    // Thread-safe, and safe with any bytes.
+    // Safe to call from any thread, with any bytes.
     std::string Handle(std::string_view request, std::chrono::sys_seconds now);
 
     // The answer to any request when the disk refuses the database even to open it.

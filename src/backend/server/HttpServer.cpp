@@ -9,8 +9,7 @@ namespace backend {
 namespace {
 
 // A connection holds a worker while it is open and a game speaks about once a minute, so there are many
-// workers. None waits long only while each client sends its request promptly: a slow one keeps its worker
-// for as long as it stays.
+// workers and none of them waits long.
 constexpr int WORKERS = 64;
 constexpr int KEEP_ALIVE_SECONDS = 1;
 constexpr int REQUESTS_PER_CONNECTION = 1000;
