@@ -111,6 +111,7 @@ void Object::Detach() {
 }
 
 void Object::SetSiblingIndex(size_t index) {
+    assert(!Building::IsAlongside());
     ChildList& siblings = Siblings();
     siblings.Remove(*this);
     siblings.Insert(*this, index);

@@ -26,6 +26,7 @@ TEST_F(BuildingTest, WhatWouldChangeTheTreeUnderTheBuilderStopsADebugBuild) {
         {"creation", [] { Object::Create("new"); }},
         {"destruction", [&] { child.Destroy(); }},
         {"reparenting", [&] { child.SetParent(&parent); }},
+        {"reordering", [&] { child.SetSiblingIndex(0); }},
         {"activation", [&] { child.SetActive(false); }},
         {"a sequence", [&] { component.Run([]() -> Sequence { co_return; }()); }},
         {"the interface",
