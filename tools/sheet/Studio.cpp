@@ -43,7 +43,8 @@ SceneGeometry Shoot(const Object& subject, Ball ball, Vec3 angles, Vec2 size) {
     const Quat turn = Quat::Euler(angles);
     const Viewpoint viewpoint = Viewpoint::Facing(ball.center, turn, 2 * ball.radius, DISTANCE / 2, size);
     SceneGeometry geometry;
-    SceneBuilder(viewpoint, angles == BEHIND ? Lighting() : Lighting::OverShoulder(turn), geometry)
+    SceneBuilder::Memory memory;
+    SceneBuilder(viewpoint, angles == BEHIND ? Lighting() : Lighting::OverShoulder(turn), geometry, memory)
         .AddTree(subject);
     geometry.background = angles == BEHIND ? ROAD : CARD;
     return geometry;
@@ -127,7 +128,8 @@ void ShootModels(const Request& request) {
         model.Destroy();
 
         SceneGeometry portrait;
-        BuildPortrait(path, size, portrait);
+        SceneBuilder::Memory memory;
+        BuildPortrait(path, size, portrait, memory);
         portrait.background = Lighting().haze.WithAlpha(1);
         sheet.Add(portrait, "");
     }
@@ -175,10 +177,11 @@ void ShootField(const Request& request) {
     const int count = static_cast<int>(times.size());
     Sheet sheet(count, count, Camera::Main()->ViewSize());
     SceneGeometry geometry;
+    SceneBuilder::Memory memory;
     float now = 0;
     for (const float time : times) {
         for (; now + FRAME / 2 < time; now += FRAME) Engine::Step(FRAME);
-        SceneBuilder::Build(*Camera::Main(), geometry);
+        SceneBuilder::Build(*Camera::Main(), geometry, memory);
         sheet.Add(geometry, fmt::format("{} triangles", CountTriangles(geometry)));
     }
     sheet.Save(request.file);

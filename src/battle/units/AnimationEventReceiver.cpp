@@ -12,6 +12,6 @@ void AnimationEventReceiver::OnAnimationEvent(std::string_view name) {
     }
 }
 
-void AnimationEventReceiver::ClearCallbacks() {
+void AnimationEventReceiver::OnHide() {
     _attackCallback = _attackEndCallback = _landingStartCallback = _landingEndCallback = nullptr;
 }

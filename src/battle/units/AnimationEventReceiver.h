@@ -6,16 +6,18 @@
 
 using AnimationEventDelegate = std::function<void()>;
 
-// Sits beside a body's animator and passes the events of its clips on to the unit that wears the body.
+// Sits beside a body's animator and passes the events of its clips on to whoever wears the body: a unit, or a
+// preview. A pooled body that goes back drops them, so that its next life hears nobody from its last.
 class AnimationEventReceiver : public Component, public AnimationListener {
 public:
+    void OnHide() override;
+
     void Attack() const { Call(_attackCallback); }
     void AttackEnd() const { Call(_attackEndCallback); }
     void LandingStart() const { Call(_landingStartCallback); }
     void LandingEnd() const { Call(_landingEndCallback); }
 
     void OnAnimationEvent(std::string_view name) override;
-    void ClearCallbacks();
 
     AnimationEventDelegate _attackCallback;
     AnimationEventDelegate _attackEndCallback;

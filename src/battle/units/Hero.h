@@ -77,7 +77,7 @@ private:
     void HealAround();
     float GetCriticalPower() const;
 
-    // What every frame reads comes first and together, so that a crowd's step meets fewer lines of memory.
+    // What every frame reads comes first and together, so that a crowd's step meets fewer cache lines.
     Gunnery _guns;
     const HeroData* _data = nullptr;
     float _range = 0;

@@ -244,10 +244,7 @@ void Unit::ReserveBodies(const std::string& name, size_t count) {
 
 void Unit::ReleaseBody() {
     // The previews take the same models from the same pools.
-    if (Animator* animator = GetAnimator()) {
-        animator->SetSpeed(1);
-        animator->Owner().GetOrAdd<AnimationEventReceiver>().ClearCallbacks();
-    }
+    if (Animator* animator = GetAnimator()) animator->SetSpeed(1);
     TintBody(ResourceManager::ALIVE_COLOR);
     // Also when there was no body to paint: the next comes in its own colours.
     _tint = ResourceManager::ALIVE_COLOR;

@@ -1,6 +1,9 @@
 #include "core/boot/ProjectGlobal.h"
 
 #include <locale>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/CoreHooks.h"
 #include "core/OptionManager.h"
@@ -9,6 +12,7 @@
 #include "core/resources/ResourceManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/text/StringManager.h"
+#include "platform/graphics/Portrait.h"
 #include "platform/scene/Time.h"
 #include "platform/services/Device.h"
 #include "platform/template/Binder.h"
@@ -20,6 +24,15 @@ namespace {
 constexpr int FRAME_RATE = 60;
 constexpr int WIDEST_PICTURE = 720;
 constexpr float SCREEN_CHECK_INTERVAL = 1;
+
+// Each hero's portrait is drawn from its model, which takes a while, so the renderer draws them ahead: those
+// of the hero table and nothing else that lies among the models.
+void ExpectHeroPortraits() {
+    std::vector<std::string> portraits;
+    for (const HeroData* hero : DataManager::GetHeroData())
+        portraits.push_back(std::string(PORTRAIT_SPRITES) + hero->_icon);
+    ExpectPortraits(std::move(portraits));
+}
 
 }  // namespace
 
@@ -33,6 +46,7 @@ void ProjectGlobal::Initialize() {
     ResourceManager::Initialize();
     PopupManager::Initialize();
     DataManager::Initialize();
+    ExpectHeroPortraits();
     SoundManager::Initialize();
     OptionManager::Initialize();
     StringManager::Initialize();

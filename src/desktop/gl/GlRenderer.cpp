@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/Resources.h"
-#include "platform/base/Strings.h"
 #include "platform/graphics/Portrait.h"
 #include "platform/render/Sprite.h"
 
@@ -39,9 +37,7 @@ std::vector<TexturePtr> ShownTextures(std::span<const DrawCommand2D> commands) {
 }  // namespace
 
 GlRenderer::GlRenderer(Lag lag)
-    : _painter(_textures, dynamic_cast<const PangoShaper&>(TextShaper::Get())),
-      _lag(lag),
-      _modelsAhead(Resources::List(PORTRAIT_MODELS, ".xml")) {}
+    : _painter(_textures, dynamic_cast<const PangoShaper&>(TextShaper::Get())), _lag(lag) {}
 
 void GlRenderer::SetTarget(const gl::Target& target) {
     if (target != _target) ForgetLastPicture();
@@ -112,10 +108,9 @@ bool GlRenderer::Refresh(const TexturePtr& texture) {
 }
 
 bool GlRenderer::WorkAhead() {
-    if (_modelsAhead.empty()) return false;
-    const Sprite* portrait = Sprite::Load(ReplaceAll(_modelsAhead.back(), PORTRAIT_MODELS, PORTRAIT_SPRITES));
-    _modelsAhead.pop_back();
-    if (portrait) Refresh(portrait->texture);
+    const std::vector<std::string>& portraits = ExpectedPortraits();
+    if (_portraitsAhead >= portraits.size()) return false;
+    if (const Sprite* portrait = Sprite::Load(portraits[_portraitsAhead++])) Refresh(portrait->texture);
     return true;
 }
 

@@ -25,8 +25,8 @@ public:
     void ForgetFrameBehind() { _behind.reset(); }
 
     bool Draw(const DrawList2D& overlay) override;
-    // Draws one portrait that nobody has asked for yet, so that the first list of heroes does not wait for
-    // thirty. False when none is left.
+    // Draws one of the portraits that the game expects (`ExpectPortraits`) before anybody asks for it, so
+    // that the first list of heroes does not wait for thirty. False when none is left.
     bool WorkAhead();
 
 private:
@@ -54,7 +54,8 @@ private:
     const Lag _lag;
     std::optional<Frame> _behind;
     std::optional<std::vector<DrawCommand2D>> _lastCommands;
-    std::vector<std::string> _modelsAhead;
+    // How many of the expected portraits have been drawn ahead.
+    size_t _portraitsAhead = 0;
 };
 
 }  // namespace desktop

@@ -46,7 +46,7 @@ Bitmap HalfOf(const Bitmap& bitmap) {
     return half;
 }
 
-// The picture and its smaller copies, or nothing for a damaged picture. Safe on any thread.
+// The picture and its smaller copies, or nothing for a damaged picture. Thread-safe.
 std::vector<Bitmap> ReadLevels(const Texture& texture) {
     std::optional<Bitmap> bitmap;
     if (texture.source == Texture::Source::BITMAP) {

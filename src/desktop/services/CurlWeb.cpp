@@ -6,6 +6,7 @@
 #include <arpa/inet.h>
 #include <curl/curl.h>
 
+#include "desktop/Owned.h"
 #include "platform/Engine.h"
 #include "platform/services/Settings.h"
 
@@ -13,9 +14,6 @@ namespace desktop {
 namespace {
 
 constexpr long MAX_REDIRECTS = 5;
-
-template <class T, auto Free>
-using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
 
 // Read by curl's own parser, so that what is checked here is what curl will connect to.
 std::string UrlPart(const std::string& url, CURLUPart part) {

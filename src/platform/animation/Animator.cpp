@@ -141,15 +141,14 @@ void Animator::Pose() {
         _jointsVersion = Owner().TreeVersion();
     }
 
-    static std::vector<PoseOffset> offsets;
-    offsets.assign(_animation->nodes.size(), {});
+    _offsets.assign(_animation->nodes.size(), {});
     const float fading = _fadeLeft > 0 ? _fadeLeft / _fadeLength : 0;
-    AddPose(_now, 1 - fading, offsets);
-    if (fading > 0) AddPose(_fading, fading, offsets);
+    AddPose(_now, 1 - fading, _offsets);
+    if (fading > 0) AddPose(_fading, fading, _offsets);
 
     for (Joint& joint : _joints) {
         joint.rest = Placement::Of(*joint.object);
-        joint.rest.With(offsets[joint.node]).ApplyTo(*joint.object);
+        joint.rest.With(_offsets[joint.node]).ApplyTo(*joint.object);
     }
 }
 

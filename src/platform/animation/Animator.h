@@ -89,4 +89,7 @@ private:
     float _stagger = 0;
     std::vector<Joint> _joints;
     std::optional<uint32_t> _jointsVersion;
+    // What `Pose` adds to each node, kept so that a pose allocates nothing. The animator's own, since
+    // pictures may be built on more than one thread.
+    std::vector<PoseOffset> _offsets;
 };

@@ -1,8 +1,9 @@
 #include "platform/base/Workers.h"
 
 #include <algorithm>
+#include <utility>
 
-#include <unistd.h>
+#include <pthread.h>
 
 namespace {
 
@@ -10,19 +11,32 @@ namespace {
 // one another.
 constexpr int MOST_THREADS = 7;
 
+// The set that a process starts once, whichever thread asks first. A forked child has none of its parent's
+// threads, so it starts a set of its own. Each lives as long as its process: the parent's, copied into a
+// child, cannot even be taken down there.
+struct SharedWorkers {
+    std::once_flag started;
+    Workers* workers = nullptr;
+};
+
+SharedWorkers*& Current() {
+    static SharedWorkers* current = [] {
+        // Right after a fork the child has one thread, so nothing else can be starting its set.
+        pthread_atfork(nullptr, nullptr, [] { Current() = new SharedWorkers; });
+        return new SharedWorkers;
+    }();
+    return current;
+}
+
 }  // namespace
 
-// A forked child has none of its parent's threads, so it makes its own. The set lives as long as its process:
-// the parent's, copied into a child, cannot even be taken down there.
 Workers& Workers::Shared() {
-    static Workers* workers = nullptr;
-    static pid_t owner = 0;
-    if (!workers || owner != getpid()) {
-        workers = new Workers(
+    SharedWorkers& set = *Current();
+    std::call_once(set.started, [&] {
+        set.workers = new Workers(
             std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, MOST_THREADS));
-        owner = getpid();
-    }
-    return *workers;
+    });
+    return *set.workers;
 }
 
 Workers::Workers(int threads) {
@@ -50,13 +64,15 @@ void Workers::Run(size_t count, const std::function<void(size_t)>& round) {
         _count = count;
         _next = 0;
         _finished = 0;
+        _failed = false;
         ++_loop;
     }
     _wake.notify_all();
-    const size_t ran = Work();
+    const size_t taken = Work();
     std::unique_lock lock(_mutex);
-    _finished += ran;
+    _finished += taken;
     _done.wait(lock, [&] { return _finished == _count; });
+    if (_failure) std::rethrow_exception(std::exchange(_failure, nullptr));
 }
 
 void Workers::Serve(const std::stop_token& stop) {
@@ -68,16 +84,25 @@ void Workers::Serve(const std::stop_token& stop) {
         seen = _loop;
         ++_busy;
         lock.unlock();
-        const size_t ran = Work();
+        const size_t taken = Work();
         lock.lock();
-        _finished += ran;
+        _finished += taken;
         --_busy;
         _done.notify_one();
     }
 }
 
 size_t Workers::Work() {
-    size_t ran = 0;
-    for (size_t i = _next++; i < _count; i = _next++, ++ran) (*_round)(i);
-    return ran;
+    size_t taken = 0;
+    for (size_t i = _next++; i < _count; i = _next++, ++taken) {
+        if (_failed) continue;
+        try {
+            (*_round)(i);
+        } catch (...) {
+            const std::scoped_lock lock(_mutex);
+            if (!_failure) _failure = std::current_exception();
+            _failed = true;
+        }
+    }
+    return taken;
 }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -21,11 +22,13 @@ public:
     Workers& operator=(const Workers&) = delete;
 
     // Calls `round(i)` for each `i` below `count`. Threads that ask together take turns; a round may not ask.
+    // Once a round throws, those not yet begun are left out, and what it threw is thrown here when the others
+    // are done.
     void Run(size_t count, const std::function<void(size_t)>& round);
 
 private:
     void Serve(const std::stop_token& stop);
-    // Runs rounds until none is left to start, and tells how many it ran.
+    // Takes rounds until none is left to start, and tells how many it took.
     size_t Work();
 
     std::mutex _asking;
@@ -38,6 +41,9 @@ private:
     size_t _count = 0;
     std::atomic<size_t> _next = 0;
     size_t _finished = 0;
+    // What the first round to fail threw; from then on the rest are taken without being run.
+    std::exception_ptr _failure;
+    std::atomic<bool> _failed = false;
     // The threads that are inside a loop, and those that have begun to wait for one.
     int _busy = 0;
     int _started = 0;

@@ -135,24 +135,36 @@ Viewpoint Viewpoint::Facing(Vec3 center, Quat turn, float height, float distance
     return {Affine::From(eye, turn, Vec3::ONE).Inverse(), size, size.y * distance};
 }
 
-void SceneBuilder::Build(const Camera& camera, SceneGeometry& geometry, float magnification) {
+SceneBuilder::Memory::Memory() = default;
+
+SceneBuilder::Memory::~Memory() = default;
+
+void SceneBuilder::Build(const Camera& camera, SceneGeometry& geometry, Memory& memory, float magnification) {
     const Lighting lighting = Light::For(camera);
     SceneBuilder scene(
         {camera.View(), camera.ViewSize() * magnification, camera.FocalLength() * magnification}, lighting,
-        geometry);
+        geometry, memory);
     if (!camera.Target()) geometry.background = lighting.haze.WithAlpha(1);
     scene.AddTrees(Object::Roots(), camera.Mask());
 }
 
-SceneBuilder::SceneBuilder(const Viewpoint& viewpoint, const Lighting& lighting, SceneGeometry& geometry)
+SceneBuilder::SceneBuilder(const Viewpoint& viewpoint, const Lighting& lighting, SceneGeometry& geometry,
+                           Memory& memory)
     : _viewpoint(viewpoint),
       _eye(viewpoint.view.Inverse()),
       _lighting(lighting),
       _toSun(viewpoint.view.Direction(lighting.toSun).Normalized()),
       _up(viewpoint.view.up),
-      _geometry(geometry) {
+      _geometry(geometry),
+      _memory(memory) {
     geometry.Clear();
     geometry.projection = Vec2{1 / viewpoint.size.x, 1 / viewpoint.size.y} * (2 * viewpoint.focalLength);
+}
+
+void SceneBuilder::AddHiddenTree(const Object& root) {
+    _hidden = true;
+    AddTree(root);
+    _hidden = false;
 }
 
 void SceneBuilder::AddTrees(std::span<const Object* const> roots, LayerMask mask) {
@@ -161,14 +173,10 @@ void SceneBuilder::AddTrees(std::span<const Object* const> roots, LayerMask mask
     const std::vector<SeenShape> shapes = ChooseMeshes(coarseness);
     if (shapes.size() > HUDDLE) _occlusion.emplace(_viewpoint.size, _viewpoint.focalLength);
 
-    // Pictures are built one at a time, so the runs keep their memory from one to the next. Now and then they
-    // let it go, or they would hold for good what the busiest picture yet needed, and the memory would creep
-    // up with every crowd larger than the last.
-    static std::vector<Run> runs;
-    static double freshSince = 0;
-    if (const double now = Time::UnscaledNow(); now - freshSince >= RUNS_KEPT_SECONDS) {
+    std::vector<Run>& runs = _memory._runs;
+    if (const double now = Time::UnscaledNow(); now - _memory._freshSince >= RUNS_KEPT_SECONDS) {
         runs = {};
-        freshSince = now;
+        _memory._freshSince = now;
     }
     const size_t runCount = (shapes.size() + RUN_LENGTH - 1) / RUN_LENGTH;
     if (runs.size() < runCount) runs.resize(runCount);
@@ -208,14 +216,14 @@ void Foresee(const Object& object) {
 }  // namespace
 
 void SceneBuilder::Visit(const Object& object, Layer layer, LayerMask mask) {
-    if (!object.IsActive()) return;
+    if (!(_hidden ? object.IsActiveSelf() : object.IsActive())) return;
     if (object.GetLayer() != Layer::DEFAULT) layer = object.GetLayer();
 
     const size_t first = _posed.size();
     if (mask & MaskOf(layer)) {
         for (Component* component : object.Visuals()) {
             auto* visual = static_cast<Visual*>(component);
-            if (!visual->IsShown()) continue;
+            if (!(_hidden ? visual->IsEnabled() : visual->IsShown())) continue;
             visual->Pose();
             _posed.push_back(visual);
         }

@@ -44,13 +44,39 @@ struct PlacedShape {
 // draws, a part's detail follows its size on the screen, and a machine without a graphics card is handed no
 // triangle that it would not show.
 class SceneBuilder {
+    // Shapes are lit a run at a time, on several threads. Each run keeps what it adds apart, and the runs are
+    // joined in order, so the picture is the same however they were shared out.
+    struct Run;
+
 public:
-    static void Build(const Camera& camera, SceneGeometry& geometry, float magnification = 1);
+    // What one thread that builds pictures keeps from each to the next: the memory of the runs, which
+    // thousands of shapes share. Two pictures built at once each need one of their own.
+    class Memory {
+    public:
+        Memory();
+        ~Memory();
+        Memory(const Memory&) = delete;
+        Memory& operator=(const Memory&) = delete;
+
+    private:
+        friend class SceneBuilder;
+
+        std::vector<Run> _runs;
+        // Now and then the runs let their memory go, or they would hold for good what the busiest picture yet
+        // needed, and the memory would creep up with every crowd larger than the last.
+        double _freshSince = 0;
+    };
+
+    static void Build(const Camera& camera, SceneGeometry& geometry, Memory& memory, float magnification = 1);
 
     // Empties `geometry`, which the calls below then fill.
-    SceneBuilder(const Viewpoint& viewpoint, const Lighting& lighting, SceneGeometry& geometry);
+    SceneBuilder(const Viewpoint& viewpoint, const Lighting& lighting, SceneGeometry& geometry,
+                 Memory& memory);
     void AddTrees(std::span<const Object* const> roots, LayerMask mask = ALL_LAYERS);
     void AddTree(const Object& root) { AddTrees(std::array{&root}); }
+    // The same for a tree under a hidden object, such as a studio's: what would show under a shown one is
+    // drawn.
+    void AddHiddenTree(const Object& root);
 
     // For visuals.
 
@@ -82,10 +108,6 @@ private:
         size_t firstFace, firstVertex;
         Occlusion::Extent extent;
     };
-    // Shapes are lit a run at a time, on several threads. Each run keeps what it adds apart, and the runs are
-    // joined in order, so the picture is the same however they were shared out.
-    struct Run;
-
     void Visit(const Object& object, Layer layer, LayerMask mask);
 
     // How far a line reaches from its middle, in pixels, and the share of its depth at which it is drawn.
@@ -121,9 +143,11 @@ private:
     const Vec3 _toSun;
     const Vec3 _up;
     SceneGeometry& _geometry;
+    Memory& _memory;
 
     // The visuals of the objects from the root down to the one being visited.
     std::vector<Visual*> _posed;
     std::vector<PlacedShape> _shapes;
     std::optional<Occlusion> _occlusion;
+    bool _hidden = false;
 };

@@ -17,7 +17,7 @@ struct Bitmap {
     std::vector<uint8_t> pixels;
 };
 
-// Turns the bytes of a PNG or WebP file into pixels. It may be asked on several threads at once.
+// Turns the bytes of a PNG or WebP file into pixels. Thread-safe: it may be asked on several threads at once.
 class ImageDecoder : public Service<ImageDecoder> {
 public:
     // None for anything else, and for a damaged or absurdly large picture.

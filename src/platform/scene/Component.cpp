@@ -1,6 +1,9 @@
 #include "platform/scene/Component.h"
 
+#include <cassert>
+
 #include "platform/base/ActiveList.h"
+#include "platform/scene/Building.h"
 #include "platform/scene/Object.h"
 
 namespace {
@@ -22,6 +25,7 @@ void Component::SetEnabled(bool enabled) {
 }
 
 SequenceId Component::Run(Sequence sequence) {
+    assert(!Building::IsAlongside());
     if (!_enabled || !_owner->IsActive()) return SequenceId::NONE;
     if (std::exchange(_inert, false)) {
         _shown = Shows();

@@ -1,5 +1,9 @@
 #include "platform/scene/Object.h"
 
+#include <cassert>
+
+#include "platform/scene/Building.h"
+
 namespace {
 
 // Never destroyed: the world ends with the process, and no hook runs on managers that are already gone.
@@ -15,6 +19,7 @@ Object& Object::Create(std::string name, Object* parent) {
 }
 
 Object& Object::CreateUnfinished(std::string name, Object* parent) {
+    assert(!Building::IsAlongside());
     auto* object = new Object(std::move(name));
     object->_parent = parent;
     object->Siblings().Add(*object);
@@ -45,6 +50,7 @@ void Object::MarkBuilt() {
 }
 
 void Object::Destroy() {
+    assert(!Building::IsAlongside());
     if (_destroyed) return;
     SetActive(false);
 
@@ -85,6 +91,7 @@ void Object::TouchTree() {
 }
 
 void Object::SetParent(Object* parent) {
+    assert(!Building::IsAlongside());
     TouchTree();
     Siblings().Remove(*this);
     _parent = parent;
@@ -104,6 +111,7 @@ void Object::Detach() {
 }
 
 void Object::SetSiblingIndex(size_t index) {
+    assert(!Building::IsAlongside());
     ChildList& siblings = Siblings();
     siblings.Remove(*this);
     siblings.Insert(*this, index);
@@ -119,6 +127,7 @@ Object* Object::Find(std::string_view name) const {
 }
 
 void Object::SetActive(bool active) {
+    assert(!Building::IsAlongside());
     if (std::exchange(_activeSelf, active) == active) return;
     TouchTree();
     RefreshActive();

@@ -195,7 +195,7 @@ private:
 
     // Placing an object reads these, of it and of each ancestor, and showing or hiding it reads the flags.
     // Figures are placed anew every frame, so these come first and together: a crowd's walk up its trees
-    // then meets fewer lines of memory.
+    // then meets fewer cache lines.
     Layer _layer = Layer::DEFAULT;
     bool _active = false;
     mutable bool _worldIsStale = true;

@@ -1,5 +1,8 @@
 #include "platform/ui/Ui.h"
 
+#include <cassert>
+
+#include "platform/scene/Building.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/input/PointerRouter.h"
 
@@ -9,6 +12,7 @@ void Ui::Step() {
 }
 
 void Ui::Draw(DrawList2D& list) {
+    assert(!Building::IsAlongside());
     for (Canvas* canvas : Canvas::AllShown()) canvas->DrawInto(list);
 }
 

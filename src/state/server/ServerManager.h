@@ -37,12 +37,17 @@ public:
     static bool AutoLogin(ServerSuccessCallback callback);
     // Makes the account when it is new. A guest's id is drawn here, whatever is passed.
     static void ManualLogin(LOGIN_TYPE type, const std::string& id, ServerSuccessCallback callback);
+    // Nothing in the game calls it.
     static void LoginCustom(bool create, ServerSuccessCallback callback);
+    // Nothing in the game calls it.
     static void LoginAndroid(bool create, ServerSuccessCallback callback);
+    // Nothing in the game calls it.
     static void LoginIOS(bool create, ServerSuccessCallback callback);
+    // Nothing in the game calls it.
     static void LoginFacebook(bool create, ServerSuccessCallback callback);
     static void LinkGoogle(const std::string& id, ServerSuccessResultCallback callback);
     static void LinkFacebook(const std::string& facebookID, ServerSuccessResultCallback callback);
+    // Nothing in the game calls it.
     static void LinkGameCenter(const std::string& id, ServerSuccessResultCallback callback);
     static void UpdateDisplayName(const std::string& name, ServerSuccessCallback callback);
     static void DeletePlayer(ServerCallback callback);
@@ -77,14 +82,22 @@ public:
 
     // The backend's own balances and catalogue.
     static void GetInventory(ServerCallback callback);
+    // Nothing in the game calls it.
     static void GetCurrency(ServerCallback callback);
     static void LoadCurrency(const Backend::Balances& balances);
+    // Nothing in the game calls it.
     static void AddMoney(MONEY_TYPE type, int count, ServerCallback callback);
+    // Nothing in the game calls it.
     static void UseMoney(MONEY_TYPE type, int count, ServerCallback callback);
+    // Nothing in the game calls it.
     static void UseResearch(ServerCallback callback);
+    // Nothing in the game calls it.
     static void BuyItem(int coin, int gem, std::map<std::string, int> items, ServerCallback callback);
+    // Nothing in the game calls it.
     static void SetHeroHP(int reward, const std::string& heroID, int minusHP, ServerCallback callback);
+    // Nothing in the game calls it.
     static void GetCatalogItems(ServerSuccessCallback callback, const std::string& ver);
+    // Nothing in the game calls it.
     static void GetMinVersion(ServerSuccessResultCallback callback);
 
 private:

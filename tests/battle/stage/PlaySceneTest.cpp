@@ -20,7 +20,9 @@ TEST_F(PlaySceneTest, AClearPaysCoinsAndEitherFlasksOrFirstTimeGems) {
     const int flasks = DataManager::GetEtcAmount("get_flask");
     const int gems = DataManager::GetEtcAmount("get_gem");
 
-    for (const Case& clear : {Case{20, 2, 0, gems}, {23, 2, flasks, 0}, {20, 2, 0, 0}, {31, 3, 0, 0}}) {
+    // The second clear of stage 20 is of the best stage, the third of one below it.
+    for (const Case& clear :
+         {Case{20, 2, 0, gems}, {20, 2, 0, 0}, {23, 2, flasks, 0}, {20, 2, 0, 0}, {31, 3, 0, 0}}) {
         SCOPED_TRACE(clear.stage);
         GoTo(clear.stage);
         for (const MONEY_TYPE type : EnumValues<MONEY_TYPE>()) UserManager::SetMoney(type, 0);

@@ -1,3 +1,4 @@
+#include "battle/units/AnimationEventReceiver.h"
 #include "core/resources/ResourceManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/graphics/Shape.h"
@@ -153,6 +154,19 @@ TEST_F(UnitTest, APooledHeroAndItsBodyStartClean) {
     EXPECT_FALSE(next.GetMoveOrigin());
     EXPECT_EQ(CountShown("Object/Bullet/test"), 0);
     EXPECT_EQ(ObjectManager::GetHeroList(), std::vector{&next});
+}
+
+TEST_F(UnitTest, APooledBodyHearsNobodyFromItsLastLife) {
+    Object* body = ResourceManager::Load("Object/Hero/test");
+    bool heard = false;
+    body->GetInChildren<Animator>()->Owner().GetOrAdd<AnimationEventReceiver>()._attackCallback = [&] {
+        heard = true;
+    };
+    ResourceManager::Release(body);
+
+    ASSERT_EQ(ResourceManager::Load("Object/Hero/test"), body);
+    body->GetInChildren<AnimationEventReceiver>()->OnAnimationEvent("Attack");
+    EXPECT_FALSE(heard);
 }
 
 TEST_F(UnitTest, UnitsWithoutAModelOrAnAnimatorStaySilent) {

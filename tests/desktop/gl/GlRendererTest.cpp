@@ -1,8 +1,21 @@
 #include "desktop/window/OffscreenView.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/Portrait.h"
+#include "platform/graphics/Visual.h"
+#include "platform/scene/Building.h"
+#include "platform/template/Binder.h"
 #include "support/EngineTest.h"
 
 namespace {
+
+// Counts the models that were set up.
+class Sitter : public Component {
+public:
+    void OnCreate() override { ++created; }
+
+    static inline int created = 0;
+};
+REGISTER_COMPONENT(Sitter);
 
 constexpr Color RED{1, 0, 0, 1};
 constexpr Color GREEN{0, 1, 0, 1};
@@ -168,6 +181,34 @@ TEST_F(GlRendererTest, AFrameBehindEachPictureShowsWhatTheCallBeforeWasGiven) {
     ASSERT_TRUE(behind.Draw(corner));
     EXPECT_TRUE(ballIsAt(left) && boxIs(BLUE));
     EXPECT_FALSE(behind.Draw(corner)) << "nothing changed";
+}
+
+// Only the portraits that the game expects are drawn ahead, whatever else lies among the heroes' models.
+TEST_F(GlRendererTest, WorkingAheadDrawsTheExpectedPortraitsAndNothingElse) {
+    Define("Object/Hero/sitter", "<Box component='Sitter'/>");
+    Define("Object/Hero/Event/Scene", "<Box component='Sitter'/>");
+    ExpectPortraits({"Image/Character/sitter", "Image/Character/nobody"});
+    _view.Draw(_list);
+    _view.WorkAhead();
+    EXPECT_EQ(Sitter::created, 1);
+}
+
+// While the world is built alongside, the renderer says so, and the frame finds it over when the call
+// returns.
+TEST_F(GlRendererTest, AFrameBehindTellsWhileTheWorldIsBuiltAlongside) {
+    struct Witness : Visual {
+        void Draw(SceneBuilder&) override { alongside.push_back(Building::IsAlongside()); }
+        std::vector<bool> alongside;
+    };
+    Instantiate("<Camera main='true' position='0 0 -20'/>");
+    Object& seen = Instantiate("<Sphere size='4'/>");
+    const Witness& witness = seen.Add<Witness>();
+    desktop::OffscreenView behind(desktop::GlRenderer::Lag::ONE_FRAME);
+    for (int frame = 0; frame < 2; ++frame) {
+        behind.Draw(DrawList2D{});
+        EXPECT_FALSE(Building::IsAlongside());
+    }
+    EXPECT_EQ(witness.alongside, (std::vector{false, true})) << "the first picture is built at once";
 }
 
 }  // namespace

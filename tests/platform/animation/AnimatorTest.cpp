@@ -111,7 +111,8 @@ TEST_F(AnimatorTest, ClipsAndFadesShowInThePictureButNeverToTheGame) {
     const Onlooker& onlooker = hand.Add<Onlooker>();
     const auto drawnHeight = [&] {
         SceneGeometry geometry;
-        SceneBuilder::Build(camera, geometry);
+        SceneBuilder::Memory memory;
+        SceneBuilder::Build(camera, geometry, memory);
         return onlooker.seen.y;
     };
 

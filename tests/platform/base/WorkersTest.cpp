@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -52,6 +55,37 @@ TEST(WorkersTest, ThreadsThatAskTogetherTakeTurns) {
     EXPECT_TRUE(RunsEachRoundOnce(workers));
     asking.join();
     EXPECT_TRUE(other);
+}
+
+// A thrown round, whichever thread ran it, comes out of `Run` only once the round beside it is over, and the
+// threads serve the next loop as before. With one worker, the two rounds that wait for each other run one on
+// each thread.
+TEST(WorkersTest, WhatARoundThrowsComesOutOnceTheOthersAreDone) {
+    Workers workers(1);
+    const auto asking = std::this_thread::get_id();
+    for (const bool askerThrows : {true, false}) {
+        std::atomic<int> begun = 0;
+        std::atomic<bool> otherDone = false;
+        const auto round = [&](size_t) {
+            ++begun;
+            while (begun < 2) std::this_thread::yield();
+            if ((std::this_thread::get_id() == asking) == askerThrows) throw std::runtime_error("round");
+            for (int i = 0; i < 10000; ++i) std::this_thread::yield();
+            otherDone = true;
+        };
+        EXPECT_THROW(workers.Run(2, round), std::runtime_error) << askerThrows;
+        EXPECT_TRUE(otherDone) << askerThrows;
+    }
+    EXPECT_TRUE(RunsEachRoundOnce(workers));
+}
+
+TEST(WorkersTest, TheSharedSetStartsOnceWhoeverAsksFirst) {
+    std::vector<Workers*> seen(4);
+    {
+        std::vector<std::jthread> askers;
+        for (Workers*& each : seen) askers.emplace_back([&each] { each = &Workers::Shared(); });
+    }
+    EXPECT_TRUE(std::ranges::all_of(seen, [&](const Workers* each) { return each == seen.front(); }));
 }
 
 TEST(WorkersTest, AForkedChildGetsThreadsOfItsOwn) {

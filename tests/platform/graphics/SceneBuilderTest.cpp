@@ -4,15 +4,27 @@
 #include "platform/graphics/Portrait.h"
 #include "platform/graphics/SceneBuilder.h"
 #include "platform/render/Sprite.h"
+#include "platform/template/Binder.h"
 #include "support/EngineTest.h"
 
 namespace {
+
+// Counts how often a model came to life and showed.
+class Lively : public Component {
+public:
+    void OnCreate() override { ++created; }
+    void OnShow() override { ++shown; }
+
+    static inline int created = 0, shown = 0;
+};
+REGISTER_COMPONENT(Lively);
 
 class SceneBuilderTest : public EngineTest {
 protected:
     SceneGeometry Picture() const {
         SceneGeometry geometry;
-        SceneBuilder::Build(_camera, geometry);
+        SceneBuilder::Memory memory;
+        SceneBuilder::Build(_camera, geometry, memory);
         return geometry;
     }
 
@@ -177,14 +189,22 @@ TEST_F(SceneBuilderTest, APictureChangesOnlyWithTheSceneAndATintMakesAGhost) {
     EXPECT_EQ(fallen.ghosts.indices, alive.solids.indices);
 }
 
-TEST_F(SceneBuilderTest, APortraitComesFromItsModelAndLeavesNothingBehind) {
+// The model stands in a hidden studio: what it would do on showing never happens.
+TEST_F(SceneBuilderTest, APortraitComesFromItsModelUnseenAndLeavesNothingBehind) {
+    Define("Object/Hero/posing", "<Object><Box component='Lively'/><Sphere position='0 1 0'/></Object>");
     EXPECT_EQ(Sprite::Load("Image/Character/nobody"), nullptr);
-    const Sprite* sprite = Sprite::Load("Image/Character/normal_1");
-    ASSERT_NE(sprite, nullptr);
-    SceneGeometry portrait;
-    BuildPortrait(sprite->texture->path, sprite->Size(), portrait);
-    EXPECT_FALSE(portrait.solids.indices.empty());
+    for (const char* model : {"normal_1", "posing"}) {
+        const Sprite* sprite = Sprite::Load(std::string("Image/Character/") + model);
+        ASSERT_NE(sprite, nullptr) << model;
+        SceneGeometry portrait;
+        SceneBuilder::Memory memory;
+        BuildPortrait(sprite->texture->path, sprite->Size(), portrait, memory);
+        EXPECT_FALSE(portrait.solids.indices.empty()) << model;
+    }
+    EXPECT_EQ(Lively::created, 1);
+    EXPECT_EQ(Lively::shown, 0);
     EXPECT_TRUE(Picture().solids.indices.empty());
+    EXPECT_EQ(Object::Roots().size(), 1) << "only the camera";
 }
 
 }  // namespace

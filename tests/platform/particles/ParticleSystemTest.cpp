@@ -10,7 +10,8 @@ protected:
     // The middle of each particle in the picture.
     std::vector<Vec3> Look() const {
         SceneGeometry geometry;
-        SceneBuilder::Build(_camera, geometry);
+        SceneBuilder::Memory memory;
+        SceneBuilder::Build(_camera, geometry, memory);
         const std::vector<StampVertex>& corners = geometry.particles.vertices;
         std::vector<Vec3> middles;
         for (size_t i = 0; i < corners.size(); i += 4)

@@ -1,5 +1,6 @@
 #include "desktop/gl/scene/SceneRenderer.h"
 
+#include <cassert>
 #include <map>
 #include <optional>
 
@@ -8,6 +9,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Portrait.h"
 #include "platform/graphics/SceneBuilder.h"
+#include "platform/scene/Building.h"
 
 namespace desktop::gl {
 
@@ -50,13 +52,15 @@ struct SceneRenderer::State {
 
     GeometryPainter painter;
     std::optional<Framebuffer> canvas;
-    // The main camera's picture that is being built, and the one that is drawn.
+    // The main camera's picture that is being built, with what its builder keeps, and the one that is drawn.
     SceneGeometry next;
+    SceneBuilder::Memory nextMemory;
     SceneGeometry screen;
     // What each texture holds. A portrait's entry stays empty: it only says that the portrait is drawn.
     std::map<std::weak_ptr<const Texture>, SceneGeometry, std::owner_less<>> textures;
-    // Where a texture's next picture is built.
+    // Where a texture's next picture is built, on the renderer's thread.
     SceneGeometry spare;
+    SceneBuilder::Memory spareMemory;
     // Builds `next` while the picture before it is drawn. Last, so that it stops before `next` goes.
     std::optional<JobThread> builder;
 };
@@ -67,18 +71,22 @@ SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::StartBuilding(bool alongside) {
     std::erase_if(_state->textures, [](const auto& entry) { return entry.first.expired(); });
-    const auto build = [camera = Camera::Main(), &next = _state->next] {
-        if (camera) return SceneBuilder::Build(*camera, next);
+    const auto build = [camera = Camera::Main(), &next = _state->next, &memory = _state->nextMemory] {
+        if (camera) return SceneBuilder::Build(*camera, next, memory);
         next.Clear();
         next.background = Lighting().haze.WithAlpha(1);
     };
     if (!alongside) return build();
     if (!_state->builder) _state->builder.emplace();
+    Building::SetAlongside(true);
     _state->builder->Start(build);
 }
 
 bool SceneRenderer::FinishBuilding() {
-    if (_state->builder) _state->builder->Wait();
+    if (_state->builder) {
+        _state->builder->Wait();
+        Building::SetAlongside(false);
+    }
     return Adopt(_state->next, _state->screen);
 }
 
@@ -87,18 +95,20 @@ void SceneRenderer::Draw(const Target& target) {
 }
 
 bool SceneRenderer::Refresh(const TexturePtr& texture, const Target& target) {
+    // A texture's picture fills the same caches as the field's.
+    assert(!Building::IsAlongside());
     const auto [entry, isNew] = _state->textures.try_emplace(texture);
     const auto oversampling = static_cast<float>(OversamplingOf(target.width, target.height));
     if (texture->source == Texture::Source::PORTRAIT) {
         if (!isNew) return false;
-        BuildPortrait(texture->path, texture->Size() * oversampling, _state->spare);
+        BuildPortrait(texture->path, texture->Size() * oversampling, _state->spare, _state->spareMemory);
         _state->PaintTexture(_state->spare, target);
         return true;
     }
 
     const Camera* camera = Camera::Drawing(*texture);
     if (!camera) return false;
-    SceneBuilder::Build(*camera, _state->spare, oversampling);
+    SceneBuilder::Build(*camera, _state->spare, _state->spareMemory, oversampling);
     if (!Adopt(_state->spare, entry->second)) return false;
     _state->PaintTexture(entry->second, target);
     return true;

@@ -1,9 +1,12 @@
+#include <stdexcept>
+
 #include <gmock/gmock.h>
 
 #include "app/OnlineServices.h"
 #include "battle/PlayManager.h"
 #include "battle/stage/PlayScene.h"
 #include "core/Util.h"
+#include "core/data/DataManager.h"
 #include "core/popups/PopupManager.h"
 #include "core/text/StringManager.h"
 #include "platform/scene/Scenes.h"
@@ -186,8 +189,14 @@ protected:
         AwaitPlay();
     }
 
+    // A game without its tables stops at a message that no answer takes away, so the wait ends at once.
     void AwaitPlay() {
-        AwaitAnswer([this] { return Step(), Scenes::Current() == "PlayScene"; });
+        AwaitAnswer([this] {
+            Step();
+            if (!DataManager::GetSkippedTables().empty())
+                throw std::runtime_error("the tables cannot be read");
+            return Scenes::Current() == "PlayScene";
+        });
     }
 
     void MoveToAHomeWithOnlyTheAccountFile() {

@@ -7,8 +7,8 @@ namespace {
 
 // Keeps a prop moving for the eye: it spins, in degrees a second, and bobs, sways and pulses once a period.
 //
-//     <Torus component="Motion" spin="0 90 0" bob="0 0.1 0" period="2"/>
-class Motion : public Visual {
+//     <Torus component="PropMotion" spin="0 90 0" bob="0 0.1 0" period="2"/>
+class PropMotion : public Visual {
 public:
     void Bind(Binder& bind) override {
         BIND_VALUE(_spin);
@@ -38,6 +38,6 @@ private:
     Placement _rest;
 };
 
-REGISTER_COMPONENT(Motion);
+REGISTER_COMPONENT(PropMotion);
 
 }  // namespace
