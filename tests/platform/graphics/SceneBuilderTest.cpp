@@ -170,7 +170,8 @@ TEST_F(SceneBuilderTest, ACameraSeesItsLayersAndAModelTakesItsParents) {
 }
 
 TEST_F(SceneBuilderTest, AFallingFigureShowsOnlyOnceItIsLowEnough) {
-    Object& figure = Instantiate("<Object component='ShownBelow' below='4' position='0 10 0'><Box/></Object>");
+    Object& figure =
+        Instantiate("<Object component='ShownBelow' below='4' position='0 10 0'><Box/></Object>");
     EXPECT_TRUE(Picture().solids.indices.empty());
     figure.SetPosition({0, 3.9f, 0});
     EXPECT_FALSE(Picture().solids.indices.empty());
