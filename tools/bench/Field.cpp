@@ -90,7 +90,7 @@ void MeasureFrames() {
         frames.push_back(watch.Milliseconds());
         bareFrames.push_back(TimeBareFrame(bare));
     }
-    Report({"busiest field, drawn: median", Median(frames), "ms", AT_MOST, 10,
+    Report({"busiest field, drawn: median", Median(frames), "ms", AT_MOST, 8,
             fmt::format("a bare frame {:.2f} ms", Median(bareFrames))});
     Report({"busiest field, drawn: 99th percentile", Percentile(frames, 99), "ms", AT_MOST, 16,
             fmt::format("{}; a bare frame {:.2f} ms", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
