@@ -2,8 +2,8 @@
 
 #include "app/Wiring.h"
 #include "desktop/media/MixerAudio.h"
-#include "desktop/system/BigBlocks.h"
 #include "desktop/system/Environment.h"
+#include "desktop/system/Heap.h"
 #include "desktop/system/PosixFileSystem.h"
 #include "desktop/system/SystemClock.h"
 #include "desktop/window/GameWindow.h"
@@ -11,8 +11,7 @@
 #include "platform/scene/Scenes.h"
 
 void Play(const std::string& playerFolder, const std::string& backendUrl) {
-    desktop::ShareOneHeap();
-    desktop::PutHeapOnLargePages();
+    desktop::TendHeap();
     Resources::SetFolder(desktop::FindResourceFolder());
     if (!FileSystem::Install(std::make_unique<desktop::PosixFileSystem>()).MakeFolder(playerFolder))
         throw std::runtime_error("cannot make the folder " + playerFolder);

@@ -2,10 +2,6 @@
 
 #include <vector>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "platform/animation/Animator.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/physics/Physics.h"
@@ -21,20 +17,6 @@ std::vector<std::function<void()>> answers;
 std::vector<std::function<void()>> pollers;
 bool quitAsked = false;
 bool hasQuit = false;
-
-// The allocator keeps what has been freed for later requests. The pictures' large buffers, which live for a
-// frame, leave much of it lying free between things that stay: once a minute, that goes back to the system.
-void ReturnFreeMemory() {
-    constexpr double SECONDS_BETWEEN_RETURNS = 60;
-    static double lastReturn = 0;
-    const double now = Time::UnscaledNow();
-    // A new clock starts afresh.
-    if (now >= lastReturn && now - lastReturn < SECONDS_BETWEEN_RETURNS) return;
-    lastReturn = now;
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
 
 void DeliverAnswers() {
     for (const auto& answer : std::exchange(answers, {})) answer();
@@ -61,7 +43,6 @@ void Engine::Step(float seconds) {
     ComponentRunner::LateUpdate();
 
     Object::FreeDestroyed();
-    ReturnFreeMemory();
     if (quitAsked) {
         ComponentRunner::Quit();
         hasQuit = true;

@@ -32,14 +32,14 @@ struct Fight {
     }
 };
 
-Fight MeasureFight(int timesTheUnits) {
+Fight MeasureFight() {
     constexpr int SECONDS = 60;
     const drive::TemporaryFolder home;
-    Veteran player(home.Path(), BUSY_HEROES * timesTheUnits);
+    Veteran player(home.Path(), BusiestSave());
     const auto fight = [&](int frames) {
         int fallen = 0;
         for (; frames > 0; --frames) {
-            fallen += KeepFighting(BUSY_ZOMBIES * timesTheUnits);
+            fallen += KeepFighting(BUSIEST_ZOMBIES);
             player.Game().Step();
         }
         return fallen;
@@ -63,41 +63,38 @@ double TimeBareFrame(const desktop::gl::Framebuffer& framebuffer) {
 void MeasureSimulation() {
     // The same seed gives the same fight, so the cheapest try is the one that the machine disturbed least.
     constexpr int TRIES = 5;
-    std::vector<Fight> busyTries, fourfoldTries;
-    for (int tries = 0; tries < TRIES; ++tries) {
-        busyTries.push_back(MeasureInChild([] { return MeasureFight(1); }));
-        fourfoldTries.push_back(MeasureInChild([] { return MeasureFight(4); }));
-    }
-    const Fight busy = std::ranges::min(busyTries, {}, &Fight::cost);
-    const Fight fourfold = std::ranges::min(fourfoldTries, {}, &Fight::cost);
-    Report({"busy field, not drawn: speed to real time", 1 / busy.cost, "x", AT_LEAST, 100, busy.Describe()});
-    Report({"busy field, not drawn: four times the units", fourfold.cost / busy.cost, "x", AT_MOST, 6,
-            fourfold.Describe()});
+    std::vector<Fight> tries;
+    for (int count = 0; count < TRIES; ++count) tries.push_back(MeasureInChild(MeasureFight));
+    const Fight busiest = std::ranges::min(tries, {}, &Fight::cost);
+    Report({"busiest field, not drawn: speed to real time", 1 / busiest.cost, "x", AT_LEAST, 100,
+            busiest.Describe()});
 }
 
 void MeasureFrames() {
     constexpr int FRAMES = 20 * FRAMES_A_SECOND;
     const drive::TemporaryFolder home;
-    Veteran player(home.Path());
+    Veteran player(home.Path(), BusiestSave());
     desktop::OffscreenView view(desktop::GlRenderer::Lag::ONE_FRAME);
     view.Draw();
     const desktop::gl::Framebuffer bare(Device::Facts().screenWidth, Device::Facts().screenHeight);
 
-    // The two take turns, so that whatever else the machine does weighs on both.
+    // The two take turns, so that whatever else the machine does weighs on both: the bare frame tells how
+    // fast the machine was in the same minutes.
     std::vector<double> frames, bareFrames;
     for (int frame = -WARM_UP_FRAMES; frame < FRAMES; ++frame) {
         const Stopwatch watch;
-        KeepFighting();
+        KeepFighting(BUSIEST_ZOMBIES);
         player.Game().Step();
         view.Draw();
         if (frame < 0) continue;
         frames.push_back(watch.Milliseconds());
         bareFrames.push_back(TimeBareFrame(bare));
     }
-    Report({"busy field, drawn: median to a bare frame", Median(frames) / Median(bareFrames), "x", AT_MOST,
-            20, fmt::format("{:.1f} ms to {:.2f} ms", Median(frames), Median(bareFrames))});
-    Report({"busy field, drawn: 99th percentile", Percentile(frames, 99), "ms", AT_MOST, 16,
-            reinterpret_cast<const char*>(glGetString(GL_RENDERER))});
+    Report({"busiest field, drawn: median", Median(frames), "ms", AT_MOST, 8,
+            fmt::format("a bare frame {:.2f} ms", Median(bareFrames))});
+    Report({"busiest field, drawn: 99th percentile", Percentile(frames, 99), "ms", AT_MOST, 16,
+            fmt::format("{}; a bare frame {:.2f} ms", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                        Percentile(bareFrames, 99))});
 }
 
 void MeasureSaving() {

@@ -1,6 +1,7 @@
 #include "bench/Veteran.h"
 
 #include <array>
+#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -53,16 +54,35 @@ json Save(int heroes) {
 }  // namespace
 
 Veteran::Veteran(const std::string& home, int heroes) : _script({.home = home}) {
+    Boot();
+    Start(Save(heroes));
+}
+
+Veteran::Veteran(const std::string& home, const json& save) : _script({.home = home}) {
+    Boot();
+    Start(save);
+}
+
+void Veteran::Boot() {
     // A window may take this save over, and goes by the real clock. Half past, so that a sample taken on the
     // hour never meets the new day's first screens at midnight.
     using namespace std::chrono_literals;
     Game().GetClock().Set(std::chrono::floor<std::chrono::hours>(std::chrono::system_clock::now()) - 30min);
     Run("boot");
-    Run("given " + Save(heroes).dump());
+}
+
+void Veteran::Start(const json& save) {
+    Run("given " + save.dump());
     Run("start");
     Run("wait 2");
     PopupManager::ResetAll();
-    Run(fmt::format("expect heroes == {}", heroes));
+    Run(fmt::format("expect heroes == {}", save["play"]["hero_list"].size()));
+}
+
+json BusiestSave() {
+    std::ifstream file(BUSIEST_SAVE);
+    if (!file) throw std::runtime_error("cannot read " BUSIEST_SAVE);
+    return json::parse(file);
 }
 
 int KeepFighting(int zombies) {

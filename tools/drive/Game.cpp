@@ -6,8 +6,8 @@
 #include "app/Wiring.h"
 #include "core/text/Languages.h"
 #include "core/text/StringManager.h"
-#include "desktop/system/BigBlocks.h"
 #include "desktop/system/Environment.h"
+#include "desktop/system/Heap.h"
 #include "desktop/system/PosixFileSystem.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
@@ -41,8 +41,7 @@ Game::Game(const Options& options)
     : _options(options),
       _clock(Clock::Install(std::make_unique<VirtualClock>())),
       _device(Device::Install(std::make_unique<HeadlessDevice>(FactsOf(options)))) {
-    desktop::ShareOneHeap();
-    desktop::PutHeapOnLargePages();
+    desktop::TendHeap();
     Resources::SetFolder(desktop::FindResourceFolder());
     Random::Seed(options.seed);
     Audio::Install(std::make_unique<SilentAudio>());

@@ -5,7 +5,6 @@
 
 #include "battle/field/Attachment.h"
 #include "battle/projectiles/Payload.h"
-#include "platform/base/CacheLine.h"
 
 class Barrier;
 class Collider;
@@ -14,7 +13,7 @@ class Trigger;
 // All damage from afar travels as one of these, straight or in an arc. Its weapon's type says what it does:
 // it stops in the first enemy, pierces them all, leaps from one to the next, bursts, or drops bombs on its
 // way. It returns itself to its pool.
-class alignas(CACHE_LINE) Bullet : public Component {
+class Bullet : public Component {
 public:
     // The two templates.
     static constexpr std::string_view SHOT = "Object/Bullet";

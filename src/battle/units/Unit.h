@@ -8,7 +8,6 @@
 #include "core/Enums.h"
 #include "core/data/Stats.h"
 #include "core/resources/ResourceManager.h"
-#include "platform/base/CacheLine.h"
 #include "platform/math/Color.h"
 
 class Animator;
@@ -19,7 +18,7 @@ struct WeaponData;
 // points, the one damage formula, and the burns and slows that they suffer.
 //
 // A hidden unit has given back all that it carried and remembers nothing, so its pool hands out a new one.
-class alignas(CACHE_LINE) Unit : public Component {
+class Unit : public Component {
 public:
     ~Unit() override;
 

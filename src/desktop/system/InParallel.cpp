@@ -1,16 +1,12 @@
 #include "desktop/system/InParallel.h"
 
-#include "desktop/system/BigBlocks.h"
 #include "platform/base/Workers.h"
 
 namespace desktop {
 
 void InParallel(size_t count, const std::function<void(size_t)>& make,
                 const std::function<void(size_t)>& use) {
-    {
-        const MappedBigBlocks mapped;
-        Workers::Shared().Run(count, make);
-    }
+    Workers::Shared().Run(count, make);
     for (size_t i = 0; i < count; ++i) use(i);
 }
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/animation/Placement.h"
-#include "platform/base/CacheLine.h"
 #include "platform/graphics/Visual.h"
 
 // A component that hears the clip events of the animator on its own object.
@@ -26,7 +25,7 @@ protected:
 // `ShootPoint` is always where the template and the game put it.
 //
 //     <Animator animation="Animation/Hero" start="idle">
-class alignas(CACHE_LINE) Animator : public Visual {
+class Animator : public Visual {
 public:
     // A name that the animation does not use is ignored. A trigger stays set until a transition takes it.
     void SetBool(std::string_view name, bool value);
@@ -71,7 +70,7 @@ private:
     void FindJoints(const Object& parent);
     void AddPose(Playhead playhead, float weight, std::vector<PoseOffset>& offsets) const;
 
-    // What each step reads comes first, and fills the line of memory that the animator starts on.
+    // What each step reads comes first and together.
     const Animation* _animation = nullptr;
     Playhead _now;
     float _speed = 1;

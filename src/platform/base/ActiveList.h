@@ -32,7 +32,6 @@ public:
         ++_walks;
         const size_t outer = _visiting;
         for (size_t i = 0, count = _items.size(); i < count; ++i) {
-            if (i + AHEAD < count) __builtin_prefetch(_items[i + AHEAD]);
             if (!_items[i]) continue;
             _visiting = i;
             visit(*_items[i]);
@@ -42,7 +41,6 @@ public:
     }
 
 private:
-    static constexpr size_t AHEAD = 6;
     std::vector<T*> _items;
     int _walks = 0;
     size_t _visiting = 0;

@@ -205,16 +205,6 @@ void SceneBuilder::AddTrees(std::span<const Object* const> roots, LayerMask mask
     _shapes.clear();
 }
 
-namespace {
-
-// Asks the memory for what visiting `object` reads after the object itself.
-void Foresee(const Object& object) {
-    for (const Component* visual : object.Visuals()) __builtin_prefetch(visual);
-    __builtin_prefetch(object.Children().data());
-}
-
-}  // namespace
-
 void SceneBuilder::Visit(const Object& object, Layer layer, LayerMask mask) {
     if (!(_hidden ? object.IsActiveSelf() : object.IsActive())) return;
     if (object.GetLayer() != Layer::DEFAULT) layer = object.GetLayer();
@@ -234,17 +224,7 @@ void SceneBuilder::Visit(const Object& object, Layer layer, LayerMask mask) {
         showsChildren &= _posed[i]->ShowsChildren(*this);
     }
     if (showsChildren) {
-        // The walk mostly waits for the memory. Each child is asked for a few turns ahead, and what it leads
-        // to half as many.
-        constexpr size_t AHEAD = 4;
-        const std::span<Object* const> children = object.Children();
-        for (size_t i = 0; i < std::min(AHEAD, children.size()); ++i) __builtin_prefetch(children[i]);
-        for (size_t i = 0; i < std::min(AHEAD / 2, children.size()); ++i) Foresee(*children[i]);
-        for (size_t i = 0; i < children.size(); ++i) {
-            if (i + AHEAD < children.size()) __builtin_prefetch(children[i + AHEAD]);
-            if (i + AHEAD / 2 < children.size()) Foresee(*children[i + AHEAD / 2]);
-            Visit(*children[i], layer, mask);
-        }
+        for (Object* child : object.Children()) Visit(*child, layer, mask);
     }
     for (; _posed.size() > first; _posed.pop_back()) _posed.back()->Rest();
 }

@@ -2,14 +2,13 @@
 
 #include <optional>
 
-#include "platform/base/CacheLine.h"
 #include "platform/math/Vector.h"
 #include "platform/scene/Component.h"
 
 // Walks its object over flat ground to a destination: `<Agent radius="0.45"/>`. It faces its way, sidesteps
 // other agents a little, stops at standing obstacles and goes through a gap in them. An agent that is
 // stopped, or has no speed, does not move at all. Each time that it is shown it starts with nowhere to go.
-class alignas(CACHE_LINE) Agent : public Component {
+class Agent : public Component {
 public:
     // Puts the object there at once, with nowhere to go.
     void Warp(Vec3 position);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/base/CacheLine.h"
 #include "platform/math/RoundedBox.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Layer.h"
@@ -11,7 +10,7 @@
 //     <Collider radius="0.5"/>                             a sphere
 //     <Collider radius="0.5" height="2" center="0 1 0"/>   a standing capsule
 //     <Collider size="2.4 1.5 0.8"/>                       a box
-class alignas(CACHE_LINE) Collider : public Component {
+class Collider : public Component {
 public:
     void SetSphere(float radius) { SetCapsule(radius, 0); }
     void SetCapsule(float radius, float height);

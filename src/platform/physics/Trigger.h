@@ -3,7 +3,6 @@
 #include <functional>
 #include <vector>
 
-#include "platform/base/CacheLine.h"
 #include "platform/math/Vector.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Handle.h"
@@ -13,7 +12,7 @@
 // It is swept along all the way that it has moved since the last frame, so nothing is too fast to hit. A
 // collider is reported once each time that it enters, in the order met. The listener may hide or move
 // anything; if that is the trigger itself, the rest of this frame's way did not happen.
-class alignas(CACHE_LINE) Trigger : public Component {
+class Trigger : public Component {
 public:
     // `at` is where the trigger's centre was at that moment.
     using Listener = std::function<void(Collider& other, Vec3 at)>;

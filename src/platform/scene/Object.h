@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/base/CacheLine.h"
 #include "platform/math/Affine.h"
 #include "platform/scene/ChildList.h"
 #include "platform/scene/Component.h"
@@ -19,7 +18,7 @@
 // The world owns every object. One lives until its scene is left, unless it is kept across scenes, as
 // managers and pooled objects are; so a plain pointer to those, or to a part of one's own template, is safe.
 // For anything else there is `Handle`.
-class alignas(CACHE_LINE) Object {
+class Object {
 public:
     static Object& Create(std::string name, Object* parent = nullptr);
     // For building a tree: its components hear nothing until `FinishBuilding` is called on its root.

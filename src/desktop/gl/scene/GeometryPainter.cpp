@@ -1,6 +1,5 @@
 #include "desktop/gl/scene/GeometryPainter.h"
 
-#include "desktop/system/BigBlocks.h"
 #include "platform/graphics/Stamp.h"
 
 namespace desktop::gl {
@@ -74,9 +73,7 @@ GeometryPainter::GeometryPainter()
     : _solids(SOLID_SHADER, false),
       _lines(LINE_SHADER, true),
       _stamps(STAMP_SHADER, true),
-      _atlas(StampAtlas::SIZE, StampAtlas::SIZE, GL_R8, StampAtlas::Pixels().data()) {
-    if (IsSoftwareRenderer()) KeepBigBlocks();
-}
+      _atlas(StampAtlas::SIZE, StampAtlas::SIZE, GL_R8, StampAtlas::Pixels().data()) {}
 
 void GeometryPainter::Paint(const SceneGeometry& geometry, const Target& target, RowOrder rows) {
     const Vec2 projection = geometry.projection * Vec2{1, rows == RowOrder::TOP_FIRST ? -1.0f : 1.0f};
