@@ -38,10 +38,12 @@ int64_t Price(const WidgetReport& control) {
 // Two heroes that can be merged. Not always the same two, since one may be hidden behind another.
 std::pair<const Hero*, const Hero*> FindTwins(RandomStream& random) {
     std::vector<std::pair<const Hero*, const Hero*>> twins;
+    // A hand takes neither a hero that is still on its way nor one that it cannot see yet.
     for (const Hero* hero : ObjectManager::GetNormalHeroList()) {
-        if (hero->GetLevel() > HeroData::MAX_NORMAL_LEVEL) continue;
+        if (hero->GetLevel() > HeroData::MAX_NORMAL_LEVEL || hero->GetMoveOrigin()) continue;
         for (const Hero* other : ObjectManager::GetNormalHeroList()) {
-            if (other != hero && other->GetLevel() == hero->GetLevel()) twins.emplace_back(hero, other);
+            if (other != hero && other->GetLevel() == hero->GetLevel() && !other->GetMoveOrigin())
+                twins.emplace_back(hero, other);
         }
     }
     if (twins.empty()) return {};
