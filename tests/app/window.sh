@@ -11,10 +11,6 @@ unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 # SDL looks for a session bus, and D-Bus keeps some memory when there is none.
 echo leak:libdbus-1 >"$scratch/leaks"
 export LSAN_OPTIONS=suppressions=$scratch/leaks:print_suppressions=0
-# The GL driver's libraries keep their thread-local blocks on the heap. When one lands 16 bytes past a page's start,
-# the sanitizer takes the 16 bytes before it for the block's bounds and crashes in the leak check at exit. The heap
-# is scanned anyway, so the leak check loses nothing when it leaves those blocks to the heap.
-export ASAN_OPTIONS=intercept_tls_get_addr=0
 
 fail() {
     echo "FAILED: $*" >&2
