@@ -152,6 +152,20 @@ TEST_F(MainScreenTest, TheSwitchesCarryTheirWordsClearOfTimersBadgesAndIconsInEv
     }
 }
 
+TEST_F(MainScreenTest, TheQuickRefillsStayOnTheirOneLineInEveryLanguage) {
+    Begin(Index(TUTORIAL_LIST::COMPLETE));
+    for (const Language& language : LANGUAGES) {
+        StringManager::SetLanguage(language._language);
+        _game.Step(2);
+        const std::vector<WidgetReport> hud = HudWidgets();
+        const auto label =
+            std::ranges::find(hud, StringManager::GetString("hud_daily_refill"), &WidgetReport::text);
+        ASSERT_TRUE(label != hud.end()) << language._code;
+        const Rect pit = label->widget->Owner().Parent()->Get<Widget>()->ScreenRect();
+        EXPECT_EQ(label->rect.Intersect(pit), label->rect) << language._code << " spills out of its pit";
+    }
+}
+
 TEST_F(MainScreenTest, GrantingAutoPlayTwiceLeavesOneLoop) {
     Begin(1);
     DiscoverNormalHeroes();
