@@ -57,7 +57,7 @@ void ServerManager::ServerErrorPopup(const BackendError& error, PopupCallback re
                 // Nothing has been loaded, so quitting loses nothing. Only the player sends the request
                 // again.
                 PopupManager::Popup<OkCancelUI>("UI/StorageErrorUI", true)
-                    ->Initialize("storage_error_start", [retry = std::move(retry)](bool again) {
+                    ->Initialize("", [retry = std::move(retry)](bool again) {
                         again ? retry(true) : Engine::Quit();
                     });
                 break;
