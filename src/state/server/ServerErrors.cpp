@@ -57,9 +57,8 @@ void ServerManager::ServerErrorPopup(const BackendError& error, PopupCallback re
                 // Nothing has been loaded, so quitting loses nothing. Only the player sends the request
                 // again.
                 PopupManager::Popup<OkCancelUI>("UI/StorageErrorUI", true)
-                    ->Initialize("", [retry = std::move(retry)](bool again) {
-                        again ? retry(true) : Engine::Quit();
-                    });
+                    ->Initialize(
+                        "", [retry = std::move(retry)](bool again) { again ? retry(true) : Engine::Quit(); });
                 break;
             }
             UserManager::TellUnsaved();
