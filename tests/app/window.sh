@@ -55,13 +55,18 @@ widen() {
     xdotool windowmove "$window" 0 0 windowsize --sync "$window" 800 600
 }
 
-# Prints where a control lies in the widened window, once a drive script has brought it up.
-locate() {
+# Prints the middle of a value's rect in the widened window, once a drive script has brought it up.
+middle_of() {
     local x y width height
     read -r x y width height < <(
-        printf 'boot\nwait 1\n%s\nwait 1\nprint widgets.handler=%s.rect\n' "${2:-}" "$1" |
+        printf '%s\nwait 1\nprint %s.rect\n' "$2" "$1" |
             "$build/palisade-drive" --quiet --size 450x600 - | sed -E 's/\.[0-9]+//g; s/[^0-9]+/ /g')
     echo $((175 + x + width / 2)) $((y + height / 2))
+}
+
+# Where a control lies.
+locate() {
+    middle_of "widgets.handler=$1" "$(printf 'boot\nwait 1\n%s' "${2:-}")"
 }
 
 click_until() {
@@ -117,13 +122,9 @@ FIELD='{"hero_list": ["normal_1", "normal_1"], "hero_x": [-3, 3], "hero_z": [-7,
 TWINS="clock $(date -u +%FT%TZ)
 given {\"default\": {\"tutorial\": 1, \"timer_item\": $TIMERS}, \"hero\": {\"user_list\": [\"normal_1\", \"normal_2\"]}, \"play\": $FIELD}"
 
-# Prints where a field hero's body is drawn in the widened window, in the drive tool's order.
+# Where a field hero's body is drawn, in the drive tool's order.
 locate_hero() {
-    local x y width height
-    read -r x y width height < <(
-        printf '%s\nstart\nwait 1\nprint field.%s.rect\n' "$TWINS" "$1" |
-            "$build/palisade-drive" --quiet --size 450x600 - | sed -E 's/\.[0-9]+//g; s/[^0-9]+/ /g')
-    echo $((175 + x + width / 2)) $((y + height / 2))
+    middle_of "field.$1" "$(printf '%s\nstart' "$TWINS")"
 }
 
 AMouseDragsAHeroOntoItsTwin() {
